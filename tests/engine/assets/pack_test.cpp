@@ -1,0 +1,50 @@
+#include "engine/assets/pack.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/value_codec.h"
+#include "engine/base/errors.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+class PackTest : public testing::Test {
+protected:
+    std::shared_ptr<Pack> Open(const std::string& bytes) {
+        const auto file = folder_.Path() / "test.pack";
+        std::ofstream(file, std::ios::binary) << bytes;
+        return Pack::Open(file);
+    }
+
+    support::TempFolder folder_;
+};
+
+TEST_F(PackTest, DataComesBackKnowingWhereItWasWritten) {
+    Value data = Value::Map();
+    data.Set("sizes", Value::List({1.5, "wide"})).AsList()[1].origin = {std::make_shared<std::string>("a.yaml"), 7};
+
+    const Assets assets(Open(Pack::Encode({{{AssetKind::Data, "a"}, EncodeValue(data)}})));
+    const auto sizes = assets.ReadValue(AssetKind::Data, "a").At("sizes").AsList();
+
+    EXPECT_EQ(sizes[0].AsFloat(), 1.5F);
+    EXPECT_THAT([&] { sizes[1].AsFloat(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith("a.yaml:7: ")));
+    EXPECT_THROW(assets.ReadValue(AssetKind::Scene, "a"), ContentError);
+}
+
+TEST_F(PackTest, EveryTruncationAndEveryChangedByteIsRefused) {
+    const std::string whole = Pack::Encode({{{AssetKind::Text, "a"}, "one"}, {{AssetKind::Sound, "b"}, "two"}});
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string changed = whole;
+        changed[i] = static_cast<char>(~changed[i]);
+        EXPECT_THROW(Open(changed), PackError) << i;
+        EXPECT_THROW(Open(whole.substr(0, i)), PackError) << i;
+    }
+    EXPECT_THROW(Pack::Open(folder_.Path() / "absent"), PackError);
+}
+
+}  // namespace
+}  // namespace engine
