@@ -1,0 +1,66 @@
+#include "engine/graphics/reduce.h"
+
+#include <bit>
+
+namespace engine {
+namespace {
+
+constexpr int kOpaque = 255;
+
+Texel Premultiplied(Texel texel) {
+    if (texel.a == kOpaque) return texel;
+    if (texel.a == 0) return {};
+    const auto scale = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * texel.a + kOpaque / 2) / kOpaque);
+    };
+    return {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
+}
+
+/// Averages two channels at a time, each with a spare byte above it for the carry.
+Texel Mean(Texel a, Texel b, Texel c, Texel d) {
+    constexpr std::uint32_t kAlternateBytes = 0x00ff00ff;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    const auto mean = [&](int shift) {
+        const auto pair = [&](Texel texel) { return (std::bit_cast<std::uint32_t>(texel) >> shift) & kAlternateBytes; };
+        return (((pair(a) + pair(b) + pair(c) + pair(d) + kRounding) >> 2) & kAlternateBytes) << shift;
+    };
+    return std::bit_cast<Texel>(mean(0) | mean(8));
+}
+
+}  // namespace
+
+Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area) {
+    Bitmap result(area.Width(), area.Height());
+    for (int y = 0; y < area.Height(); ++y) {
+        const auto row = bitmap.Row(area.bottom + y).begin() + area.left;
+        std::transform(row, row + area.Width(), result.Row(y).begin(),
+                       [](Texel texel) { return Premultiplied(texel); });
+    }
+    return result;
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+    for (Texel& texel : bitmap.Texels()) {
+        if (texel.a == 0) continue;
+        const auto scale = [&](int channel) {
+            return static_cast<std::uint8_t>(std::min(kOpaque, (channel * kOpaque + texel.a / 2) / texel.a));
+        };
+        texel = {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
+    }
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap result((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
+    for (int y = 0; y < result.Height(); ++y) {
+        const auto lower = bitmap.Row(2 * y);
+        const auto upper = bitmap.Row(std::min(2 * y + 1, bitmap.Height() - 1));
+        const auto row = result.Row(y);
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const std::size_t right = std::min(2 * x + 1, lower.size() - 1);
+            row[x] = Mean(lower[2 * x], lower[right], upper[2 * x], upper[right]);
+        }
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+namespace engine {
+
+/// A copy of `area` with each colour multiplied by its alpha, so that clear texels tint nothing when filtered.
+Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area);
+
+void Unpremultiply(Bitmap& bitmap);
+
+/// A premultiplied bitmap at half its size, rounded up: each texel is the mean of four.
+Bitmap Halved(const Bitmap& bitmap);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/graphics/texture.h"
+
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/graphics/png.h"
+#include "engine/graphics/texture_uploader.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::Load(Assets& assets, const std::string& name) {
+    std::shared_ptr<Texture> texture(new Texture(PngSize(assets.GetPack()->Read(AssetKind::Picture, name))));
+    texture->name_ = name;
+    texture->pack_ = assets.GetPack();
+    Unseen().push_back(texture.get());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(Int2(width, height)));
+    texture->isTarget_ = true;
+    return texture;
+}
+
+Texture::Texture(Bitmap bitmap) : size_(bitmap.Width(), bitmap.Height()), bitmap_(std::move(bitmap)) {}
+
+Texture::Texture(Int2 size) : size_(size) {}
+
+Texture::~Texture() {
+    if (pack_) std::erase(Unseen(), this);
+}
+
+Bitmap& Texture::Edit(const TexelRect& area) {
+    if (bitmap_.Empty()) bitmap_ = Decode();
+    edited_ = edited_.Union(area.Intersection(Area()));
+    return bitmap_;
+}
+
+void Texture::SetTexel(int x, int y, Texel texel) {
+    x = std::clamp(x, 0, size_.x - 1);
+    y = std::clamp(y, 0, size_.y - 1);
+    Edit({x, y, x + 1, y + 1}).At(x, y) = texel;
+}
+
+void Texture::Apply() {
+    stale_ = stale_.Union(std::exchange(edited_, {}));
+}
+
+Bitmap Texture::Decode() const {
+    return pack_ ? DecodePng(pack_->Read(AssetKind::Picture, name_)) : Bitmap(size_.x, size_.y);
+}
+
+std::vector<Texture*>& Texture::Unseen() {
+    // For each thread, since the baker checks content on several at once.
+    thread_local std::vector<Texture*> unseen;
+    return unseen;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/graphics/bitmap.h"
+
+namespace engine {
+
+class Assets;
+class Pack;
+struct DeviceTexture;
+
+/// A picture that can be drawn, read and painted. Everything that shows it shares it. Row 0 is the bottom one, and
+/// alpha is not premultiplied.
+///
+/// A picture from the pack is decoded only when needed, and its texels stay in memory only once they have been read or
+/// written.
+class Texture {
+public:
+    /// For `Assets::Load<Texture>(name)`.
+    static std::shared_ptr<Texture> Load(Assets& assets, const std::string& name);
+
+    /// A texture that a camera draws into. Its texels are read with `Renderer::ReadPixels`.
+    static std::shared_ptr<Texture> MakeTarget(int width, int height);
+
+    explicit Texture(Bitmap bitmap);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// Its name in the pack; empty if it was made at run time.
+    const std::string& Name() const { return name_; }
+    int Width() const { return size_.x; }
+    int Height() const { return size_.y; }
+    Int2 Size() const { return size_; }
+    TexelRect Area() const { return {0, 0, size_.x, size_.y}; }
+    bool IsTarget() const { return isTarget_; }
+
+    /// The texels, to be read. The reference lasts as long as the texture.
+    const Bitmap& Pixels() { return Edit({}); }
+
+    /// The texels, with the promise to change none outside `area`.
+    Bitmap& Edit(const TexelRect& area);
+
+    /// Changes one texel; a place outside stands for the nearest one inside.
+    void SetTexel(int x, int y, Texel texel);
+
+    /// Shows the edits made so far. Only the rectangle around them is sent to the renderer.
+    void Apply();
+
+private:
+    friend class TextureUploader;
+
+    explicit Texture(Int2 size);
+
+    Bitmap Decode() const;
+
+    /// The textures from the pack that no renderer has seen yet.
+    static std::vector<Texture*>& Unseen();
+
+    Int2 size_;
+    std::string name_;
+    std::shared_ptr<const Pack> pack_;
+    bool isTarget_ = false;
+    Bitmap bitmap_;
+    TexelRect edited_;
+    TexelRect stale_;  ///< Applied, but not yet uploaded.
+    std::unique_ptr<DeviceTexture> device_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/graphics/texture_uploader.h"
+
+#include <deque>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "engine/graphics/reduce.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLevels = DeviceTexture::kLevels;
+
+/// Bilinear filtering stays smooth up to about this many texels a pixel; beyond it the next copy serves better.
+constexpr float kMostTexelsPerPixel = 1.55F;
+
+/// Each picture being decoded is in memory twice at full size, which bounds how many should be at once.
+constexpr unsigned kMostDecoders = 4;
+
+std::size_t LevelFor(float texelsPerPixel) {
+    std::size_t level = 0;
+    for (; level + 1 < kLevels && texelsPerPixel > kMostTexelsPerPixel; ++level) texelsPerPixel /= 2;
+    return level;
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.Texels(), [](Texel texel) { return texel.a == UINT8_MAX; });
+}
+
+/// `area` grown to whole texels of the smallest copy.
+TexelRect Aligned(const TexelRect& area) {
+    constexpr int kBlock = 1 << (kLevels - 1);
+    const auto down = [](int value) { return value / kBlock * kBlock; };
+    return {down(area.left), down(area.bottom), down(area.right + kBlock - 1), down(area.top + kBlock - 1)};
+}
+
+}  // namespace
+
+struct TextureUploader::Levels {
+    std::array<Bitmap, kLevels> bitmaps;
+    bool opaque = false;
+};
+
+TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texelsPerPixel) {
+    if (texture.IsTarget()) {
+        if (!HasCopies(texture)) {
+            texture.device_ = std::make_unique<DeviceTexture>(
+                DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, identity_});
+        }
+        return {.surface = texture.device_->levels[0]};
+    }
+    const std::size_t level = LevelFor(texelsPerPixel);
+    if (!HasCopies(texture) || !texture.device_->levels[level]) Upload(texture, BuildLevels(texture, level == 0));
+    if (!texture.stale_.Empty()) UploadStale(texture);
+
+    const int block = 1 << level;
+    const Vec2 covered = (texture.Size() + block - 1) / block * block;
+    return {texture.device_->levels[level], Vec2(texture.Size()) / covered, texture.device_->opaque};
+}
+
+void TextureUploader::PreloadUnseen(float texelsPerPixel) {
+    if (Texture::Unseen().empty()) return;
+    const bool withFullSize = LevelFor(texelsPerPixel) == 0;
+    const std::size_t decoders = std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders);
+    std::deque<std::pair<Texture*, std::future<Levels>>> running;
+    const auto finishOldest = [&] {
+        Upload(*running.front().first, running.front().second.get());
+        running.pop_front();
+    };
+    for (Texture* texture : std::exchange(Texture::Unseen(), {})) {
+        if (HasCopies(*texture)) continue;
+        if (running.size() == decoders) finishOldest();
+        running.emplace_back(texture, std::async(std::launch::async, BuildLevels, std::cref(*texture), withFullSize));
+    }
+    while (!running.empty()) finishOldest();
+}
+
+TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
+    Levels levels;
+    auto& bitmaps = levels.bitmaps;
+    bitmaps[0] = texture.bitmap_.Empty() ? Premultiplied(texture.Decode(), texture.Area())
+                                         : Premultiplied(texture.bitmap_, texture.Area());
+    levels.opaque = IsOpaque(bitmaps[0]);
+    for (std::size_t level = 1; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
+    if (!withFullSize) bitmaps[0] = {};
+    return levels;
+}
+
+void TextureUploader::Upload(Texture& texture, const Levels& levels) {
+    texture.device_ = std::make_unique<DeviceTexture>(DeviceTexture{{}, levels.opaque, identity_});
+    texture.stale_ = {};
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        const Bitmap& bitmap = levels.bitmaps[level];
+        if (bitmap.Empty()) continue;
+        auto& surface = texture.device_->levels[level];
+        surface = device_.MakeSurface({bitmap.Width(), bitmap.Height()}, false);
+        Write(*surface, {0, 0}, bitmap);
+    }
+}
+
+void TextureUploader::UploadStale(Texture& texture) {
+    const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
+    Bitmap texels = Premultiplied(texture.bitmap_, area);
+    texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);
+    Int2 corner(area.left, area.bottom);
+    for (const auto& surface : texture.device_->levels) {
+        if (surface) Write(*surface, corner, texels);
+        texels = Halved(texels);
+        corner /= 2;
+    }
+}
+
+void TextureUploader::Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels) {
+    surface.Write(corner, texels);
+    uploadedTexels_ += texels.Texels().size();
+}
+
+bool TextureUploader::HasCopies(const Texture& texture) const {
+    return texture.device_ && texture.device_->uploader.lock() == identity_;
+}
+
+}  // namespace engine

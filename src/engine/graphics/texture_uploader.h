@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "engine/graphics/render_device.h"
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+/// A texture's copies on a device: at full size, then each half the size of the one before.
+struct DeviceTexture {
+    static constexpr std::size_t kLevels = 4;
+
+    std::array<std::shared_ptr<RenderDevice::Surface>, kLevels> levels;  ///< The first is null until it is needed.
+    bool opaque = false;
+    std::weak_ptr<const void> uploader;  ///< Expires with the uploader that made the copies.
+};
+
+/// Keeps the device's copies of textures up to date. In a small window most textures are never shown at full size, and
+/// leaving that copy out saves three quarters of their memory.
+class TextureUploader {
+public:
+    struct Prepared {
+        std::shared_ptr<RenderDevice::Surface> surface;
+        Vec2 uvScale{1.0F};  ///< A reduced copy of an odd size reaches a little past the picture.
+        bool opaque = false;
+    };
+
+    explicit TextureUploader(RenderDevice& device) : device_(device) {}
+
+    /// The copy to draw `texture` from when one pixel spans so many texels.
+    Prepared Prepare(Texture& texture, float texelsPerPixel);
+
+    /// Decodes, on all cores, the textures loaded since the last call, so that none stalls the frame that first shows
+    /// it.
+    void PreloadUnseen(float texelsPerPixel);
+
+    /// How many texels have been sent to the device so far.
+    std::size_t UploadedTexels() const { return uploadedTexels_; }
+
+private:
+    struct Levels;
+
+    static Levels BuildLevels(const Texture& texture, bool withFullSize);
+    void Upload(Texture& texture, const Levels& levels);
+    void UploadStale(Texture& texture);
+    void Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels);
+    bool HasCopies(const Texture& texture) const;
+
+    RenderDevice& device_;
+    std::shared_ptr<const void> identity_ = std::make_shared<char>();
+    std::size_t uploadedTexels_ = 0;
+};
+
+}  // namespace engine
