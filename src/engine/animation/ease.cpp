@@ -11,7 +11,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 float Back(float t) {
-    constexpr float kTenPercentOvershoot = 1.70158f;
+    constexpr float kTenPercentOvershoot = 1.70158F;
     return t * t * ((kTenPercentOvershoot + 1) * t - kTenPercentOvershoot);
 }
 
@@ -20,20 +20,20 @@ float Expo(float t) {
 }
 
 float Elastic(float t) {
-    constexpr float kPeriod = 0.3f;
+    constexpr float kPeriod = 0.3F;
     return Expo(t) * std::cos((1 - t) * 2 * kPi / kPeriod);
 }
 
 /// Arcs of one parabola, each twice as wide as the last; only the rising half of the fourth is used.
 float Bounce(float t) {
-    float half_width = 1.0f / 22;
-    float centre = half_width;
-    for (int arc = 0; arc < 3 && t > centre + half_width; ++arc) {
-        centre += 3 * half_width;
-        half_width *= 2;
+    float halfWidth = 1.0F / 22;
+    float centre = halfWidth;
+    for (int arc = 0; arc < 3 && t > centre + halfWidth; ++arc) {
+        centre += 3 * halfWidth;
+        halfWidth *= 2;
     }
-    constexpr float kLastHalfWidth = 8.0f / 22;
-    return (half_width * half_width - (t - centre) * (t - centre)) / (kLastHalfWidth * kLastHalfWidth);
+    constexpr float kLastHalfWidth = 8.0F / 22;
+    return (halfWidth * halfWidth - (t - centre) * (t - centre)) / (kLastHalfWidth * kLastHalfWidth);
 }
 
 /// A family of three eases, given by its `In` member.
@@ -69,7 +69,7 @@ float Eased(Ease ease, float progress) {
         case 1:
             return 1 - in(1 - progress);
         default:
-            return progress < 0.5f ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
+            return progress < 0.5F ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/base/errors.h"
 
 namespace engine {
 namespace {
@@ -20,23 +22,23 @@ std::uint32_t NumberAt(std::string_view bytes, std::size_t offset) {
     return number;
 }
 
-std::optional<float> Seconds(std::uint32_t amount, std::uint32_t per_second) {
-    if (per_second == 0) return std::nullopt;
-    return static_cast<float>(static_cast<double>(amount) / per_second);
+std::optional<float> Seconds(std::uint32_t amount, std::uint32_t perSecond) {
+    if (perSecond == 0) return std::nullopt;
+    return static_cast<float>(static_cast<double>(amount) / perSecond);
 }
 
 std::optional<float> WavLength(std::string_view file) {
     constexpr std::size_t kFirstChunk = 12;
     constexpr std::size_t kChunkHeader = 8;
     constexpr std::size_t kByteRateInFormat = 8;
-    std::uint32_t bytes_per_second = 0;
+    std::uint32_t bytesPerSecond = 0;
     for (std::size_t chunk = kFirstChunk; chunk + kChunkHeader <= file.size();) {
         const std::string_view tag = file.substr(chunk, 4);
         const std::uint32_t size = NumberAt(file, chunk + 4);
         const std::size_t body = chunk + kChunkHeader;
         if (size > file.size() - body) break;
-        if (tag == "fmt ") bytes_per_second = NumberAt(file, body + kByteRateInFormat);
-        if (tag == "data") return Seconds(size, bytes_per_second);
+        if (tag == "fmt ") bytesPerSecond = NumberAt(file, body + kByteRateInFormat);
+        if (tag == "data") return Seconds(size, bytesPerSecond);
         chunk = body + size + size % 2;
     }
     return std::nullopt;
@@ -59,7 +61,7 @@ float LengthOf(const std::string& name, std::string_view file) {
     std::optional<float> length;
     if (file.starts_with("RIFF")) length = WavLength(file);
     if (file.starts_with("OggS")) length = OggLength(file);
-    if (!length) throw std::runtime_error("the sound '" + name + "' is not a whole WAV or Ogg file");
+    if (!length) throw ContentError("the sound '" + name + "' is not a whole WAV or Ogg file");
     return *length;
 }
 
@@ -67,5 +69,9 @@ float LengthOf(const std::string& name, std::string_view file) {
 
 AudioClip::AudioClip(std::string name, std::string file)
     : name_(std::move(name)), file_(std::move(file)), length_(LengthOf(name_, file_)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& name) {
+    return std::make_shared<AudioClip>(name, std::string(assets.GetPack()->Read(AssetKind::Sound, name)));
+}
 
 }  // namespace engine

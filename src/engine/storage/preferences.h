@@ -14,7 +14,7 @@ class Preferences {
 public:
     /// A store that lives in memory only.
     Preferences();
-    explicit Preferences(const std::filesystem::path& data_folder);
+    explicit Preferences(const std::filesystem::path& dataFolder);
     /// Flushes.
     ~Preferences();
 

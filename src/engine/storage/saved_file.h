@@ -19,7 +19,8 @@ public:
 
     /// Offers `read` the file and then, failing that, the backup.
     void Load(const Reader& read);
-    std::error_code Save(std::string_view text);
+    /// Throws `std::system_error`.
+    void Save(std::string_view text);
 
 private:
     bool LoadVersion(const std::filesystem::path& version, const Reader& read);
