@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/color.h"
+
+namespace engine {
+
+class Sprite;
+
+/// A component whose colour clips and tweens can change: a sprite renderer or a widget.
+class Colored {
+public:
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(const Color& color) = 0;
+
+protected:
+    ~Colored() = default;
+};
+
+/// A component whose picture clips can switch.
+class SpriteHolder {
+public:
+    virtual const std::shared_ptr<Sprite>& GetSprite() const = 0;
+    virtual void SetSprite(std::shared_ptr<Sprite> sprite) = 0;
+
+protected:
+    ~SpriteHolder() = default;
+};
+
+}  // namespace engine
