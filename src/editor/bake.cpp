@@ -23,7 +23,8 @@ void AddTexts(Workshop& workshop) {
     workshop.ForEach(workshop.content.Files("text/", ".txt"),
                      [&](const std::string& file) { add("Localization/" + StemOf(file), file); });
     workshop.ForEach(workshop.content.Files("config/"), [&](const std::string& file) {
-        if (!file.ends_with(".yaml") && !file.ends_with(".xlsx") && !file.ends_with(".xls")) add(WithoutEnding(file), file);
+        if (!file.ends_with(".yaml") && !file.ends_with(".xlsx") && !file.ends_with(".xls"))
+            add(WithoutEnding(file), file);
     });
 }
 

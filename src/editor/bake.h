@@ -22,7 +22,8 @@ struct BakeOptions {
 
 /// How a bake went.
 struct BakeReport {
-    std::vector<std::string> problems;  ///< Each with its file, line and reason. The pack is untouched if there are any.
+    std::vector<std::string>
+        problems;  ///< Each with its file, line and reason. The pack is untouched if there are any.
     std::size_t entries = 0;
     int rendered = 0;  ///< Pictures and sounds that weren't in the cache.
 };

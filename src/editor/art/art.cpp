@@ -50,11 +50,13 @@ std::map<std::string, Sheet> ReadSheets(Workshop& workshop, const YamlFiles& yam
     for (const std::string& file : workshop.content.Files(kArt)) {
         Sheet& sheet = sheets[SheetNameOf(file)];
         sheet.name = SheetNameOf(file);
-        if (file.ends_with(".svg")) workshop.problems.Collect([&] { sheet.files.emplace_back(workshop.content, file); });
+        if (file.ends_with(".svg"))
+            workshop.problems.Collect([&] { sheet.files.emplace_back(workshop.content, file); });
     }
     for (auto& entry : sheets) {
         const Value* settings = yaml.Find(kArt + entry.first + "/sheet");
-        if (settings != nullptr) workshop.problems.Collect([&] { ReadSheetSettings(workshop.content, *settings, entry.second); });
+        if (settings != nullptr)
+            workshop.problems.Collect([&] { ReadSheetSettings(workshop.content, *settings, entry.second); });
     }
     return sheets;
 }
@@ -90,8 +92,11 @@ engine::Vec2 ToUnits(const Mark& mark, const Numbers& px) {
 }
 
 Place ReadPoint(const Mark& mark) {
-    const auto coordinate = [&](const char* name) { return mark.file->Numbers(mark.element, name, 1).value_or(Numbers{0})[0]; };
-    if (mark.element.attribute("transform")) Fail(mark.file->OriginOf(mark.element), "a point is placed by cx and cy alone");
+    const auto coordinate = [&](const char* name) {
+        return mark.file->Numbers(mark.element, name, 1).value_or(Numbers{0})[0];
+    };
+    if (mark.element.attribute("transform"))
+        Fail(mark.file->OriginOf(mark.element), "a point is placed by cx and cy alone");
     return {ToUnits(mark, {coordinate("cx"), coordinate("cy")}), false};
 }
 

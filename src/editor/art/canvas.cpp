@@ -1,26 +1,25 @@
 #include "editor/art/canvas.h"
 
 #include <fmt/format.h>
-#include <png.h>
 
 #include <algorithm>
 #include <climits>
-#include <span>
 #include <stdexcept>
-#include <vector>
+
+#include "engine/graphics/png.h"
 
 namespace editor {
 namespace {
 
 constexpr uint32_t kFull = 0xff;
 
-void AppendStraightRgba(uint32_t argb, std::vector<uint8_t>& bytes) {
+engine::Texel ToStraightAlpha(uint32_t argb) {
     const uint32_t alpha = argb >> 24;
-    for (const int shift : {16, 8, 0}) {
-        const uint32_t channel = alpha == 0 ? 0 : (((argb >> shift) & kFull) * kFull + alpha / 2) / alpha;
-        bytes.push_back(static_cast<uint8_t>(std::min(channel, kFull)));
-    }
-    bytes.push_back(static_cast<uint8_t>(alpha));
+    if (alpha == 0) return {};
+    const auto channel = [&](int shift) {
+        return static_cast<uint8_t>(std::min((((argb >> shift) & kFull) * kFull + alpha / 2) / alpha, kFull));
+    };
+    return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
 }  // namespace
@@ -59,25 +58,12 @@ std::optional<Raster::Frame> Canvas::Ink() const {
 
 std::string Canvas::EncodePng(const Raster::Frame& part) const {
     cairo_surface_flush(surface_.get());
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(part.width);
-    image.height = static_cast<png_uint_32>(part.height);
-    image.format = PNG_FORMAT_RGBA;
-
-    std::vector<uint8_t> rgba;
-    rgba.reserve(PNG_IMAGE_SIZE(image));
-    for (int y = part.top; y < part.top + part.height; ++y) {
-        for (const uint32_t texel : std::span(TexelsAt(part.left, y), image.width)) AppendStraightRgba(texel, rgba);
+    engine::Bitmap bitmap(part.width, part.height);
+    for (int row = 0; row < part.height; ++row) {
+        const uint32_t* texels = TexelsAt(part.left, part.top + row);
+        std::transform(texels, texels + part.width, bitmap.Row(part.height - 1 - row).begin(), ToStraightAlpha);
     }
-
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) {
-        throw std::runtime_error(image.message);
-    }
-    png.resize(size);
-    return png;
+    return engine::EncodePng(bitmap);
 }
 
 }  // namespace editor

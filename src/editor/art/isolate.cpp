@@ -67,13 +67,12 @@ private:
     void Copy(const SvgFile& file, pugi::xml_node element, pugi::xml_node parent) {
         pugi::xml_node copy = parent.append_copy(element);
         if (copy.attribute("data-sprite")) copy.remove_attribute("display");
-        NoteIds(element);
+        copied_.insert(element);
         FollowReferences(file, element);
     }
 
-    void NoteIds(pugi::xml_node element) {
-        defined_.insert(element.attribute("id").value());
-        for (const pugi::xml_node child : element.children()) NoteIds(child);
+    bool IsCopied(pugi::xml_node element) const {
+        return element && (copied_.contains(element) || IsCopied(element.parent()));
     }
 
     void FollowReferences(const SvgFile& file, pugi::xml_node element) {
@@ -93,13 +92,12 @@ private:
 
     /// Brings in the element with that id, from the file that asks for it or else from another of the sheet.
     bool Define(const SvgFile& asker, const std::string& id) {
-        if (defined_.contains(id)) return true;
         const SvgFile* home = &asker;
         for (const SvgFile& other : sheet_.files) {
             if (!home->FindId(id)) home = &other;
         }
         const pugi::xml_node element = home->FindId(id);
-        if (element) Copy(*home, element, definitions_);
+        if (element && !IsCopied(element)) Copy(*home, element, definitions_);
         return !element.empty();
     }
 
@@ -107,7 +105,7 @@ private:
     pugi::xml_document document_;
     pugi::xml_node top_;
     pugi::xml_node definitions_;
-    std::set<std::string> defined_;
+    std::set<pugi::xml_node> copied_;
     double reach_ = 0;
 };
 

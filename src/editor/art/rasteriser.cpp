@@ -44,7 +44,8 @@ SheetRect MeasureShapes(const Drawing& drawing) {
     RsvgRectangle logical{};
     GError* error = nullptr;
     const Svg svg = Open(drawing, kMeasuringView);
-    if (!rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, &logical, &error)) ThrowSvgError(error);
+    if (!rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, &logical, &error))
+        ThrowSvgError(error);
     return {ink.x, ink.y, ink.width, ink.height};
 }
 

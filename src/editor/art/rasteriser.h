@@ -20,7 +20,7 @@ struct Drawing {
     std::string markup;            ///< SVG elements that refer to nothing outside themselves.
     std::optional<SheetRect> box;  ///< Where to cut; without it the picture is trimmed.
     double density = 1;            ///< Texels per px.
-    double filterReach = 0;       ///< How many px its filters may spread beyond its shapes.
+    double filterReach = 0;        ///< How many px its filters may spread beyond its shapes.
 };
 
 /// A rendered drawing.

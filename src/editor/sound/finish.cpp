@@ -18,7 +18,9 @@ constexpr double kSilenceDecibels = -60;  // Relative to the peak.
 constexpr float kQuietestPeak = 1e-6F;
 constexpr float kOffsetFilterPole = 0.997F;  // A high-pass at about 20 Hz.
 
-float Fraction(size_t part, size_t whole) { return static_cast<float>(part) / static_cast<float>(whole); }
+float Fraction(size_t part, size_t whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
 
 void RemoveOffset(Samples& samples) {
     float lastIn = 0;

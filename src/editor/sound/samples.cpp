@@ -10,9 +10,13 @@ constexpr double kHighestPeakDecibels = -2;
 
 }  // namespace
 
-size_t SampleCount(double seconds) { return static_cast<size_t>(std::llround(seconds * kSampleRate)); }
+size_t SampleCount(double seconds) {
+    return static_cast<size_t>(std::llround(seconds * kSampleRate));
+}
 
-float DecibelsToGain(double decibels) { return static_cast<float>(std::pow(10, decibels / 20)); }
+float DecibelsToGain(double decibels) {
+    return static_cast<float>(std::pow(10, decibels / 20));
+}
 
 float Peak(std::span<const float> samples) {
     float peak = 0;

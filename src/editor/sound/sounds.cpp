@@ -26,9 +26,8 @@ void BakeEffects(Workshop& workshop, const YamlFiles& yaml) {
     workshop.ForEach(effects, [&](const Value::Entry& effect) {
         const Recipe recipe = Recipe::Read(effect.value);
         std::string wav;
-        Blame(effect.value.origin, effect.key, [&] {
-            wav = workshop.cache.Fetch(kEffectMethod, recipe.Fingerprint(), [&] { return recipe.Cook(); });
-        });
+        Blame(effect.value.origin, effect.key,
+              [&] { wav = workshop.cache.Fetch(kEffectMethod, recipe.Fingerprint(), [&] { return recipe.Cook(); }); });
         workshop.Add(AssetKind::Sound, effect.key, std::move(wav), effect.value.origin);
     });
 }

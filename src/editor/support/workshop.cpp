@@ -11,7 +11,8 @@ namespace editor {
 void Workshop::Add(engine::AssetKind kind, const std::string& name, std::string bytes, const engine::Origin& source) {
     const std::scoped_lock lock(mutex_);
     const auto [first, isNew] = sources_.try_emplace({kind, name}, source);
-    if (!isNew) Fail(source, fmt::format("the name '{}' is taken by {}:{}", name, *first->second.file, first->second.line));
+    if (!isNew)
+        Fail(source, fmt::format("the name '{}' is taken by {}:{}", name, *first->second.file, first->second.line));
     entries[{kind, name}] = std::move(bytes);
 }
 

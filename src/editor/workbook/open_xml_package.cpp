@@ -8,7 +8,9 @@
 namespace editor {
 namespace {
 
-std::string AfterLast(char mark, std::string_view text) { return std::string(text.substr(text.rfind(mark) + 1)); }
+std::string AfterLast(char mark, std::string_view text) {
+    return std::string(text.substr(text.rfind(mark) + 1));
+}
 
 void DropPrefixes(pugi::xml_node element) {
     element.set_name(AfterLast(':', element.name()).c_str());

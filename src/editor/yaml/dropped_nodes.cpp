@@ -16,13 +16,15 @@ bool FitsAny(const std::string& written, const Paths& nodes) {
     const std::vector<std::string> wanted = Split(written, "/");
     return !wanted.empty() && std::ranges::any_of(nodes, [&](const std::string& path) {
         const std::vector<std::string> names = Split(path, "/");
-        return names.size() >= wanted.size() && std::equal(wanted.rbegin(), wanted.rend(), names.rbegin(), MatchesWildcard);
+        return names.size() >= wanted.size() &&
+               std::equal(wanted.rbegin(), wanted.rend(), names.rbegin(), MatchesWildcard);
     });
 }
 
 void VisitNodes(Value& node, const std::string& path, const std::function<void(Value&, const std::string&)>& visit) {
     visit(node, path);
-    for (Value& child : node.Find("children")->AsList()) VisitNodes(child, path + "/" + child.At("name").AsText(), visit);
+    for (Value& child : node.Find("children")->AsList())
+        VisitNodes(child, path + "/" + child.At("name").AsText(), visit);
 }
 
 void RemoveEntries(Value& fields, const std::function<bool(const Value&)>& isGone) {

@@ -29,7 +29,8 @@ Value Instantiate(const Value& file, const Parameters& given, const Value& user,
     Parameters parameters;
     for (const auto& [name, fallback] : EntriesAt(file, "params")) {
         const auto found = given.find(name);
-        if (found == given.end() && fallback.IsNull()) user.Fail(fmt::format("'with' must set the parameter '{}'", name));
+        if (found == given.end() && fallback.IsNull())
+            user.Fail(fmt::format("'with' must set the parameter '{}'", name));
         parameters[name] = found == given.end() ? Substitute(fallback, parameters) : found->second;
     }
     Value body = file;
@@ -76,7 +77,8 @@ private:
         if (!value.IsMap()) {
             target.Set(key, Alone(value));
         } else {
-            Apply(below != nullptr && below->IsMap() ? *below : target.Set(key, Value::Map()), value, ShapeBelow(shape, key));
+            Apply(below != nullptr && below->IsMap() ? *below : target.Set(key, Value::Map()), value,
+                  ShapeBelow(shape, key));
         }
     }
 

@@ -49,7 +49,8 @@ void SetPose(Value& result, const Value& node, Vec2 place) {
     Vec3 rotation(0);
     Vec3 scale(1);
     if (const Value* pos = node.Find("pos")) position += ReadVector(*pos, 0);
-    if (const Value* rot = node.Find("rot")) rotation = rot->IsList() ? ReadVector(*rot, 0) : Vec3(0, 0, rot->AsFloat());
+    if (const Value* rot = node.Find("rot"))
+        rotation = rot->IsList() ? ReadVector(*rot, 0) : Vec3(0, 0, rot->AsFloat());
     if (const Value* size = node.Find("scale")) {
         scale = size->IsList() ? ReadVector(*size, 1) : Vec3(size->AsFloat(), size->AsFloat(), 1);
     }
@@ -82,7 +83,8 @@ Value ComponentsOf(const Value& node, const std::string& sheet) {
     for (const auto& [key, fields] : node.AsMap()) {
         if (std::ranges::count(kNodeKeys, key) + std::ranges::count(kRendererKeys, key) != 0) continue;
         if (key == "name") fields.Fail("only a file's top node has a 'name'; a child is named by its key");
-        if (!fields.IsMap()) fields.Fail(fmt::format("'{}' is neither a key of a node nor a component with fields", key));
+        if (!fields.IsMap())
+            fields.Fail(fmt::format("'{}' is neither a key of a node nor a component with fields", key));
         components.Set(key, fields);
     }
     AddRendererFields(components, node, sheet);

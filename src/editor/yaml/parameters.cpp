@@ -26,7 +26,8 @@ std::string Interpolate(std::string_view text, const Value& user, const Paramete
         if (end == std::string_view::npos) user.Fail("'${' is never closed; inside [] or {} it needs quotes");
         const std::string_view name = text.substr(0, end);
         const Value& value = Lookup(name, user, parameters);
-        if (!value.IsScalar()) user.Fail(fmt::format("the parameter '{}' must be a single value to stand in a text", name));
+        if (!value.IsScalar())
+            user.Fail(fmt::format("the parameter '{}' must be a single value to stand in a text", name));
         result += value.AsText();
         text.remove_prefix(end + 1);
     }
