@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+struct Sprite;
+}
+
+namespace core {
+
+/// Whom a tool is for. Catalogue data: nothing in play depends on it.
+enum class Attribution { None, All, Man, Woman, Fish };
+
+/// What a tool is for. Catalogue data: nothing in play depends on it.
+enum class ToolClassification { hairstyle, clean, Makeup, dress };
+
+/// One tool of the catalogue.
+struct ToolInfo {
+    std::string _name;  ///< A key of the text tables.
+    int ID = 0;
+    bool Locked = false;
+    Attribution type = Attribution::None;
+    ToolClassification toolClass = ToolClassification::hairstyle;
+    std::string Prefab;                          ///< See `ToolSummary::Prefab`. Empty if no customer has the tool.
+    std::shared_ptr<engine::Sprite> toolSprite;  ///< For reward panels; may be null.
+};
+
+/// A garment or an accessory of one customer.
+struct ClothingInfo {
+    std::string ID;  ///< See `ClothingId`.
+    bool Locked = false;
+    std::string Prefab;                      ///< See `ToolSummary::Prefab`.
+    std::shared_ptr<engine::Sprite> sprite;  ///< What the tool's `downSprite` shows, for reward panels; may be null.
+};
+
+/// One option of one customer's style disc.
+struct DiyDiscInfo {
+    std::string ID;  ///< See `DiyDiscId`.
+    bool Locked = false;
+    std::shared_ptr<engine::Sprite> sprite;  ///< May be null.
+};
+
+/// What the locked lists need to know of one of a customer's tools.
+struct ToolSummary {
+    int ToolId = 0;
+    std::string Prefab;  ///< The customer's template, a colon, and the path of the tool's node in it.
+    bool ClothingLocked = false;
+    std::shared_ptr<engine::Sprite> downSprite;
+};
+
+/// A customer's template, as the baker summed it up so that the game needn't build all of them to list their locks.
+struct CustomerSummary {
+    std::string name;                ///< Of the template's top node.
+    std::vector<ToolSummary> tools;  ///< Tray by tray.
+};
+
+/// The lock key of a clothing tool, from the name of the customer's node.
+inline std::string ClothingId(const std::string& nodeName, int toolId) {
+    return nodeName + "-" + std::to_string(toolId);
+}
+
+/// The lock key of a disc option that has no `discId` of its own, from the customer's `Name`.
+inline std::string DiyDiscId(const std::string& customerName, int toolId, int colorId) {
+    return customerName + "-" + std::to_string(toolId) + "-" + std::to_string(colorId);
+}
+
+}  // namespace core
