@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/description.h"
+
+namespace core {
+
+/// Adds this layer's components, so that content can name them.
+void RegisterComponents(engine::Registry& registry);
+
+}  // namespace core

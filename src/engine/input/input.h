@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/global.h"
+
+namespace engine {
+
+/// The picture that the game draws, in pixels from its lower left corner. The host keeps it up to date.
+struct Screen {
+    Int2 size{1080, 1920};
+    float dotsPerInch = 160;
+    int targetFrameRate = 60;
+};
+
+enum class TouchPhase : std::uint8_t { Began, Held, Ended };
+
+struct Touch {
+    int finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{};
+    /// Movement since the last frame.
+    Vec2 delta{};
+};
+
+/// The fingers and keys as they stand in this frame. Reach it with `Global<Input>()`.
+///
+/// The *pointer* is the finger that came down while no other was the pointer; it stays where that finger last was.
+class Input {
+public:
+    // What the host reports, at any time between frames.
+    void Report(int finger, TouchPhase phase, Vec2 position) { reports_.push_back({finger, phase, position, {}}); }
+    /// Lifts every finger, as when the window loses focus.
+    void ReleaseAll();
+    /// A key by its lower-case character.
+    void ReportKey(char key) { reportedKeys_.push_back(key); }
+
+    /// Takes in the reports. A finger begins or ends at most once a frame, so even the shortest tap is seen.
+    void BeginFrame();
+
+    /// Oldest first, including those that end in this frame.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool WasKeyPressed(char key) const { return keys_.find(key) != std::string::npos; }
+
+    Vec2 PointerPosition() const { return pointer_.position; }
+    bool WasPointerPressed() const { return hasPointer_ && pointer_.phase == TouchPhase::Began; }
+    bool IsPointerHeld() const { return hasPointer_ && pointer_.phase != TouchPhase::Ended; }
+    bool WasPointerReleased() const { return hasPointer_ && pointer_.phase == TouchPhase::Ended; }
+
+private:
+    /// False when the report has to wait for the next frame.
+    bool Apply(const Touch& report);
+    void FollowPointer();
+
+    std::deque<Touch> reports_;
+    std::vector<Touch> touches_;
+    Touch pointer_;
+    bool hasPointer_ = false;
+    std::string reportedKeys_;
+    std::string keys_;
+};
+
+}  // namespace engine

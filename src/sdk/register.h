@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/description.h"
+
+namespace sdk {
+
+/// Adds this layer's components, so that content can name them.
+void RegisterComponents(engine::Registry& registry);
+
+}  // namespace sdk
