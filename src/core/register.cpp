@@ -1,11 +1,13 @@
 #include "core/register.h"
 
+#include "core/data/game_data.h"
 #include "engine/scene/schema.h"
 
 namespace core {
 
-void RegisterComponents([[maybe_unused]] engine::Registry& registry) {
+void RegisterComponents(engine::Registry& registry) {
     // One line a component, or one call a folder.
+    registry.Add<GameData>();
 }
 
 }  // namespace core

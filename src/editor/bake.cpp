@@ -1,6 +1,7 @@
 #include "editor/bake.h"
 
 #include "editor/art/art.h"
+#include "editor/rehearsal.h"
 #include "editor/sound/sounds.h"
 #include "editor/support/workshop.h"
 #include "editor/yaml/documents.h"
@@ -52,6 +53,8 @@ BakeReport Bake(const BakeOptions& options) {
     AddTexts(workshop);
     AddFont(workshop, "main", options.mainFont);
     AddFont(workshop, "fallback", options.fallbackFont);
+    // What failed above is missing from the pack, and would be reported again wherever it is used.
+    if (!workshop.problems.Any()) Rehearse(workshop);
     if (!options.exportFolder.empty()) Export(workshop.entries, options.exportFolder);
 
     if (!workshop.problems.Any()) {

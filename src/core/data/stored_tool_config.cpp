@@ -27,6 +27,8 @@ template <class T>
 Value Write(T& field) {
     if constexpr (std::is_same_v<T, SpritePointer>) {
         return field ? Value(field->name) : Value();
+    } else if constexpr (std::is_same_v<T, engine::Prefab>) {
+        return field.Name();
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(field);
     } else if constexpr (std::is_convertible_v<T, Value>) {
@@ -44,8 +46,8 @@ template <class T>
 void Read(const Value& stored, T& field, engine::Assets& assets) {
     if constexpr (std::is_same_v<T, SpritePointer>) {
         if (!stored.IsNull()) field = assets.Load<engine::Sprite>(stored.AsText());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        field = stored.AsText();
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, engine::Prefab>) {
+        field = T(stored.AsText());
     } else if constexpr (std::is_same_v<T, bool>) {
         field = stored.AsBool();
     } else if constexpr (std::is_scalar_v<T>) {

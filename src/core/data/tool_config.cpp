@@ -42,7 +42,7 @@ bool Suits(const std::string& discId, char initial) {
     return discId.find(initial) != std::string::npos || discId.find_first_of(kCustomerInitials) == std::string::npos;
 }
 
-std::string FirstPrefabOf(const std::vector<CustomerSummary>& customers, int toolId) {
+engine::Prefab FirstPrefabOf(const std::vector<CustomerSummary>& customers, int toolId) {
     for (const CustomerSummary& customer : customers) {
         const auto tool = std::ranges::find(customer.tools, toolId, &ToolSummary::ToolId);
         if (tool != customer.tools.end()) return tool->Prefab;
@@ -126,6 +126,12 @@ void ToolConfig::LoadLockedClothing() {
 void ToolConfig::LoadLockedDiyDisc() {
     lockedDiyDisc.clear();
     std::ranges::copy_if(allDiyDisc, std::back_inserter(lockedDiyDisc), &DiyDiscInfo::Locked);
+}
+
+void ToolConfig::LoadLockedLists() {
+    LoadLockedClothing();
+    LoadLockedTool();
+    LoadLockedDiyDisc();
 }
 
 }  // namespace core

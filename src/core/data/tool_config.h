@@ -47,6 +47,8 @@ public:
     void LoadLockedTool();
     void LoadLockedClothing();
     void LoadLockedDiyDisc();
+    /// All three.
+    void LoadLockedLists();
 
     std::vector<ToolInfo> toolInfos;
     std::vector<ToolInfo> lockedTool;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/prefab.h"
+
 namespace engine {
 struct Sprite;
 }
@@ -23,7 +25,7 @@ struct ToolInfo {
     bool Locked = false;
     Attribution type = Attribution::None;
     ToolClassification toolClass = ToolClassification::hairstyle;
-    std::string Prefab;                          ///< See `ToolSummary::Prefab`. Empty if no customer has the tool.
+    engine::Prefab Prefab;                       ///< The tool in the first customer who has it, if any does.
     std::shared_ptr<engine::Sprite> toolSprite;  ///< For reward panels; may be null.
 };
 
@@ -31,7 +33,7 @@ struct ToolInfo {
 struct ClothingInfo {
     std::string ID;  ///< See `ClothingId`.
     bool Locked = false;
-    std::string Prefab;                      ///< See `ToolSummary::Prefab`.
+    engine::Prefab Prefab;                   ///< The tool in the customer's template.
     std::shared_ptr<engine::Sprite> sprite;  ///< What the tool's `downSprite` shows, for reward panels; may be null.
 };
 
@@ -45,7 +47,7 @@ struct DiyDiscInfo {
 /// What the locked lists need to know of one of a customer's tools.
 struct ToolSummary {
     int ToolId = 0;
-    std::string Prefab;  ///< The customer's template, a colon, and the path of the tool's node in it.
+    engine::Prefab Prefab;
     bool ClothingLocked = false;
     std::shared_ptr<engine::Sprite> downSprite;
 };

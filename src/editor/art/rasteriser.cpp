@@ -16,7 +16,7 @@ namespace {
 using Frame = Raster::Frame;
 using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-constexpr std::string_view kCacheMethod = "sprite-1";
+constexpr std::string_view kCacheMethod = "sprite-2";
 constexpr int kLargestSide = 4096;  // What every graphics card can hold.
 constexpr int kFirstSlack = 4;      // Texels beyond the expected reach, for anti-aliasing and the clear margin.
 constexpr SheetRect kMeasuringView = {0, 0, 1000, 1000};

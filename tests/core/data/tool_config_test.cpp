@@ -9,16 +9,16 @@
 namespace core {
 namespace {
 
+using engine::Prefab;
+
 ToolConfig WithLocks() {
     ToolConfig config;
     config.toolInfos = {
         {._name = "free", .ID = 1}, {._name = "comb", .ID = 2, .Locked = true}, {.ID = 3, .Locked = true}};
-    config.roleItems = {{"Ada", {{1, "ada:Dress", true}, {2, "ada:Comb"}}},
-                        {"Jon", {{1, "jon:Suit"}, {2, "jon:Comb"}}}};
+    config.roleItems = {{"Ada", {{1, Prefab("ada#Dress"), true}, {2, Prefab("ada#Comb")}}},
+                        {"Jon", {{1, Prefab("jon#Suit")}, {2, Prefab("jon#Comb")}}}};
     config.allDiyDisc = {{"Ada-5-1", false}, {"Ada-5-2", true}};
-    config.LoadLockedClothing();
-    config.LoadLockedTool();
-    config.LoadLockedDiyDisc();
+    config.LoadLockedLists();
     return config;
 }
 
@@ -26,8 +26,8 @@ TEST(ToolConfig, LocksFollowTheFlagsUntilUnlocked) {
     ToolConfig config = WithLocks();
     EXPECT_EQ(config.GetToolIsLocked(1), nullptr);
     ASSERT_EQ(config.lockedTool.size(), 2U);
-    EXPECT_EQ(config.GetToolIsLocked(2)->Prefab, "ada:Comb");
-    EXPECT_EQ(config.GetToolIsLocked(3)->Prefab, "");
+    EXPECT_EQ(config.GetToolIsLocked(2)->Prefab.Name(), "ada#Comb");
+    EXPECT_FALSE(config.GetToolIsLocked(3)->Prefab);
     config.UnlockedTool(2);
     EXPECT_EQ(config.GetToolIsLocked(2), nullptr);
     EXPECT_EQ(config.GetInfos(2)->_name, "comb");
