@@ -1,0 +1,60 @@
+#include "engine/ui/button.h"
+
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "engine/ui/placement.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHeldSqueeze = 0.92F;
+constexpr float kSqueezeRate = 24;
+
+bool IsOnTopAt(const Node& node, Vec2 screenPoint) {
+    return Global<Pointer>().Pick(screenPoint).value_or(Hit{}).node.Get() == &node;
+}
+
+}  // namespace
+
+void Button::Describe(Schema<Button>& schema) {
+    schema.Optional("onClick", &Button::onClick);
+}
+
+void Button::OnRelease() {
+    if (!std::exchange(held_, false)) return;
+    // A finger on the rim still counts, although the button has shrunk away from it.
+    const float squeeze = std::exchange(squeeze_, 1);
+    const bool liftedOnIt = IsOnTopAt(GetNode(), Global<Input>().PointerPosition());
+    squeeze_ = squeeze;
+    if (!liftedOnIt) return;
+    Global<Buttons>().onAnyClick();
+    onClick();
+}
+
+void Button::OnFrame() {
+    squeeze_ = Lerp(squeeze_, held_ ? kHeldSqueeze : 1, kSqueezeRate * Global<Clock>().realDelta);
+}
+
+void Button::OnDisable() {
+    held_ = false;
+    squeeze_ = 1;
+}
+
+std::vector<Buttons::Pressable> Buttons::ListPressable() {
+    std::vector<Pressable> pressable;
+    for (const Ref<Button>& button : World::Current().Root().GetAllInChildren<Button>()) {
+        const std::optional<Placement> placed = button->IsRunning() ? Placement::Of(button->GetNode()) : std::nullopt;
+        if (!placed) continue;
+        const Vec2 centre = placed->OnScreen(placed->rect).Centre();
+        const Rect screen{Vec2(0), Vec2(Global<Screen>().size)};
+        if (screen.Contains(centre) && IsOnTopAt(button->GetNode(), centre)) pressable.push_back({button, centre});
+    }
+    return pressable;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/ui/layout.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+void Box::Describe(Schema<Box>& schema) {
+    schema.Optional("size", &Box::size);
+    schema.Optional("span", &Box::span);
+    schema.Optional("anchor", &Box::anchor);
+    schema.Optional("pivot", &Box::pivot);
+}
+
+Rect Box::RectOf(const Node& node, Vec2 parentSize) {
+    const Ref<Box> box = node.Get<Box>();
+    Vec2 extent = parentSize;
+    if (box && (box->size != Vec2(0) || box->span != Vec2(0))) {
+        extent = box->size + box->span * parentSize;
+    } else if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
+        extent = graphic->NaturalSize().value_or(parentSize);
+    }
+    const Vec2 corner = -extent * (box ? box->pivot : Vec2(0.5F));
+    return {corner, corner + extent};
+}
+
+void Group::Describe(Schema<Group>& schema) {
+    schema.Optional("alpha", &Group::alpha);
+}
+
+void Row::Describe(Schema<Row>& schema) {
+    schema.Required("pitch", &Row::pitch);
+}
+
+void Row::Arrange() {
+    const auto& children = GetNode().Children();
+    const auto shown = std::ranges::count_if(children, &Node::IsActive);
+    float x = -pitch * static_cast<float>(shown - 1) / 2;
+    for (const auto& child : children) {
+        if (!child->IsActive()) continue;
+        child->SetLocalPosition({x, child->LocalPosition().y, 0});
+        x += pitch;
+    }
+}
+
+}  // namespace engine
