@@ -10,6 +10,7 @@ void Box::Describe(Schema<Box>& schema) {
     schema.Optional("span", &Box::span);
     schema.Optional("anchor", &Box::anchor);
     schema.Optional("pivot", &Box::pivot);
+    schema.Optional("behind", &Box::behind);
 }
 
 Rect Box::RectOf(const Node& node, Vec2 parentSize) {
@@ -29,17 +30,19 @@ void Group::Describe(Schema<Group>& schema) {
 }
 
 void Row::Describe(Schema<Row>& schema) {
-    schema.Required("pitch", &Row::pitch);
+    schema.Optional("pitch", &Row::pitch);
 }
 
 void Row::Arrange() {
     const auto& children = GetNode().Children();
     const auto shown = std::ranges::count_if(children, &Node::IsActive);
-    float x = -pitch * static_cast<float>(shown - 1) / 2;
+    const Ref<Box> box = GetNode().Get<Box>();
+    const float step = pitch == 0 && box ? box->size.x / static_cast<float>(shown + 1) : pitch;
+    float x = -step * static_cast<float>(shown - 1) / 2;
     for (const auto& child : children) {
         if (!child->IsActive()) continue;
         child->SetLocalPosition({x, child->LocalPosition().y, 0});
-        x += pitch;
+        x += step;
     }
 }
 

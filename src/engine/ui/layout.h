@@ -22,6 +22,8 @@ public:
     /// In the parent's rectangle and in its own, from (0, 0), bottom left, to (1, 1).
     Vec2 anchor{0.5F};
     Vec2 pivot{0.5F};
+    /// Drawn before its parent instead of after it: the plate behind a text.
+    bool behind = false;
 };
 
 /// Fades its node and everything below it. A clip's `alpha` track reaches it.
@@ -38,12 +40,12 @@ public:
 /// Confines its node and everything below it to the node's rectangle, or to the filled part of its `Image`.
 class Mask final : public Component {};
 
-/// Keeps the active children side by side, centred, `pitch` apart.
+/// Keeps the active children side by side, centred, `pitch` apart. With no pitch they cut its width into equal parts.
 class Row final : public Component {
 public:
     static void Describe(Schema<Row>& schema);
 
-    float pitch = 100;
+    float pitch = 0;
 
 private:
     void OnEnable() override { Arrange(); }

@@ -8,6 +8,14 @@
 #include "engine/ui/layout.h"
 
 namespace engine {
+namespace {
+
+bool IsBehind(const Node& node) {
+    const Ref<Box> box = node.Get<Box>();
+    return box && box->behind;
+}
+
+}  // namespace
 
 std::optional<Placement> Placement::Of(const Node& node) {
     if (node.Get<Canvas>()) return Canvas::ScreenPlacement();
@@ -36,10 +44,14 @@ Placement Placement::Child(const Node& child) const {
 }
 
 void Placement::Walk(Node& node, const std::function<void(Node&, const Placement&)>& visit) const {
+    const auto walkChildren = [&](bool behind) {
+        for (const auto& child : node.Children()) {
+            if (child->IsActive() && IsBehind(*child) == behind) Child(*child).Walk(*child, visit);
+        }
+    };
+    walkChildren(true);
     visit(node, *this);
-    for (const auto& child : node.Children()) {
-        if (child->IsActive()) Child(*child).Walk(*child, visit);
-    }
+    walkChildren(false);
 }
 
 std::optional<Vec2> Placement::ToLocal(Vec2 screenPoint) const {
