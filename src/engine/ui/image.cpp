@@ -27,7 +27,8 @@ std::vector<Slice> SliceAxis(const Axis& axis, float from, float to, float cut) 
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const float end = std::min(edges[i + 1], cut);
         if (end <= edges[i]) continue;
-        slices.push_back({edges[i], end, uvs[i], Lerp(uvs[i], uvs[i + 1], (end - edges[i]) / (edges[i + 1] - edges[i]))});
+        slices.push_back(
+            {edges[i], end, uvs[i], Lerp(uvs[i], uvs[i + 1], (end - edges[i]) / (edges[i + 1] - edges[i]))});
     }
     return slices;
 }

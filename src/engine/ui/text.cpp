@@ -72,7 +72,8 @@ Graphic::Quads Text::QuadsOf(const std::vector<GlyphSheet::Cell>& cells, Vec2 co
     Quads quads;
     for (const GlyphSheet::Cell& cell : cells) {
         if (cell.index >= shown_) break;
-        AddQuad(quads, {corner + cell.place.min / sheet_->scale, corner + cell.place.max / sheet_->scale}, cell.uv, tint);
+        AddQuad(quads, {corner + cell.place.min / sheet_->scale, corner + cell.place.max / sheet_->scale}, cell.uv,
+                tint);
     }
     return quads;
 }

@@ -24,10 +24,14 @@ std::u32string Lines(const TextLayout& layout) {
 
 TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
     const std::pair<std::u32string_view, std::u32string_view> cases[] = {
-        {U"ab cd efg", U"abcd|efg"},           {U"ab\ncd", U"ab|cd"},
-        {U"make-up", U"make-|up"},             {U"abcdefg", U"abcde|fg"},
-        {U"今天天气真好啊", U"今天天气真|好啊"}, {U"今天天气好，走", U"今天天气|好，走"},
-        {U"她说了声“好”", U"她说了声|“好”"},   {U"你好呀Alba", U"你好呀|Alba"},
+        {U"ab cd efg", U"abcd|efg"},
+        {U"ab\ncd", U"ab|cd"},
+        {U"make-up", U"make-|up"},
+        {U"abcdefg", U"abcde|fg"},
+        {U"今天天气真好啊", U"今天天气真|好啊"},
+        {U"今天天气好，走", U"今天天气|好，走"},
+        {U"她说了声“好”", U"她说了声|“好”"},
+        {U"你好呀Alba", U"你好呀|Alba"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Set(text, {50, 100}, {.size = 10})), lines);
 }

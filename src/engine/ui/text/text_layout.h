@@ -13,8 +13,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 /// How a text is to be set.
 struct TextStyle {
-    float size = 44;           ///< The height of an em.
-    float minSize = 0;         ///< The text shrinks down to this to fit; 0 keeps `size`.
+    float size = 44;            ///< The height of an em.
+    float minSize = 0;          ///< The text shrinks down to this to fit; 0 keeps `size`.
     float lineSpacing = 1.25F;  ///< In ems.
     bool wrap = true;
     Align align = Align::Center;

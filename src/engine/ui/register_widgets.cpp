@@ -1,0 +1,16 @@
+#include "engine/ui/register_widgets.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+
+namespace engine {
+
+void RegisterWidgets(Registry& registry) {
+    registry.Add<Canvas, Box, Group, Mask, Row>();
+    registry.Add<Image, RawImage, Text, Button, Slider, ScrollBar, Dropdown>();
+}
+
+}  // namespace engine
