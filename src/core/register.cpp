@@ -1,6 +1,8 @@
 #include "core/register.h"
 
 #include "core/data/game_data.h"
+#include "core/services/kivo_sdk.h"
+#include "core/ui/register_ui.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -8,6 +10,8 @@ namespace core {
 void RegisterComponents(engine::Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<GameData>();
+    registry.Add<KivoSDK>();
+    RegisterInterface(registry);
 }
 
 }  // namespace core
