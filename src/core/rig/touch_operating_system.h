@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/vocabulary.h"
+
+namespace core {
+
+enum class OperationStatus : std::uint8_t { unallowable, workable };
+
+/// While `workable`, moves its node by as much as one finger moves, and keeps it within the camera's view.
+class TouchOperatingSystem final : public Component {
+public:
+    static void Describe(Schema<TouchOperatingSystem>& schema);
+
+    OperationStatus _operationStatus() const { return status_; }
+    /// False when it has that status already.
+    bool SwitchingState(OperationStatus os);
+    /// Forgets where the finger was, so that the next drag starts without a jump.
+    void ResetValue() { _lastV2 = {}; }
+    /// The offset without the parts that would take the node further out of view.
+    Vec3 BoundaryCheck(Vec3 offset) const;
+    /// Puts the node back into view.
+    void JudgAre();
+
+    float _speed = 1;
+
+private:
+    void OnFrame() override;
+    void FollowFinger();
+
+    OperationStatus status_ = OperationStatus::unallowable;
+    /// The finger's place in the last frame; zero when there is none.
+    Vec2 _lastV2{};
+};
+
+}  // namespace core
