@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/vocabulary.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace core {
+
+class DrawDashedLine;
+
+enum class HeadWearState { none, remove, isRemove, puton, isPuton };
+
+/// A hat or a garment that the player takes off before the tools can work, and may have to put back.
+///
+/// The customer's walk sets `remove` and `puton`; the item itself reaches `isRemove` and `isPuton`.
+class Headwear final : public Component {
+public:
+    static void Describe(Schema<Headwear>& schema);
+
+    HeadWearState state() const { return headWearState_; }
+    /// Does nothing when the state is unchanged.
+    void SetState(HeadWearState state);
+
+    void Check(ContentCheck& check) const override;
+
+    /// Put back only at the very end of the level.
+    bool isLast = false;
+    /// Where it sits when put back, in the world.
+    Vec2 tarPos{};
+    /// A separate part has yet to be put in place first.
+    bool Control = false;
+    /// That part, which is also the slot of clothing tool 1.
+    Ref<Node> ControlTrans;
+    Vec2 controlTarPos{};
+    Ref<DrawDashedLine> drawDashedLine;
+
+private:
+    void OnFirstFrame() override;
+    void OnPress() override;
+    void OnDrag() override;
+
+    void Reset();
+    void Offer();
+    void OnTakenOff();
+    void OnPutBack();
+    void TakeOff();
+    void PutBack();
+    void DragControl(Vec3 point);
+    Routine FlyToFinger();
+    void SetJump(bool jump) const;
+    void ReleaseGrip() const;
+
+    void EndEnableTool();
+    void DelayRemove() { SetState(HeadWearState::remove); }
+    void DelayOnMoving() { Start(FlyToFinger()); }
+    void PlayEnableSound1() const;
+    void PlayEnableSound2() const;
+
+    bool isFish = false;
+    /// A garment, which disappears once it is off.
+    bool isClothing = false;
+    bool isHaveHand = false;
+    Ref<Node> rightHandDot;
+    Vec3 tarEul{};
+    /// The draw order when put back; 0 or less keeps the orders.
+    int tarLayer = 0;
+    /// How far a drag must pull it to take it off.
+    float distance = 3;
+
+    HeadWearState headWearState_ = HeadWearState::none;
+    Ref<Animator> ani_;
+    Vec2 defaultPos_{};
+    bool isFlying_ = false;
+    bool isToolEnable_ = false;
+};
+
+}  // namespace core
