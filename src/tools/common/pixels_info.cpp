@@ -1,0 +1,95 @@
+#include "tools/common/pixels_info.h"
+
+#include "tools/common/texel_rules.h"
+
+namespace tools {
+namespace {
+
+constexpr Texel kErased{255, 255, 255, 0};
+constexpr Texel kPrimer{252, 244, 223, 255};
+
+}  // namespace
+
+PixelsInfo::Run PixelsInfo::RunAt(Bitmap& pixels, int x, int y, int length) {
+    const auto first = static_cast<std::size_t>(y * pixels.Width() + x);
+    return {&pixels.Texels()[first], &_color[first], &_a[first], &isOpen_[first], length};
+}
+
+void PixelsInfo::RecordColumns(int count) {
+    const TexelRect band = TexelRect{AllCount, 0, AllCount + count, main_tex->Height()}.Intersection(main_tex->Area());
+    if (band.Empty()) return;
+    Bitmap& pixels = main_tex->Edit(preparation == Preparation::None ? TexelRect{} : band);
+    _color.resize(pixels.Texels().size());
+    _a.resize(_color.size());
+    isOpen_.resize(_color.size());
+    for (int y = 0; y < band.top; ++y) {
+        const Run run = RunAt(pixels, band.left, y, band.Width());
+        AllFilling += run.Record();
+        Prepare(run);
+    }
+    AllCount = band.right;
+}
+
+void PixelsInfo::Prepare(const Run& run) const {
+    if (preparation == Preparation::None) return;
+    std::fill_n(run.alpha, run.length, 0);
+    if (preparation == Preparation::Clear) std::fill_n(run.shown, run.length, kErased);
+    if (preparation == Preparation::Prime) run.Tint(kPrimer);
+}
+
+void PixelsInfo::Stamp(const Brush& brush, Int2 centre, const Stroke& stroke) {
+    if (!IsRecorded()) return;
+    const TexelRect area = brush.Bounds(centre).Intersection(main_tex->Area());
+    if (area.Empty()) return;
+    Bitmap& pixels = main_tex->Edit(area);
+    for (const Brush::Span& span : brush.Spans()) {
+        const int y = centre.y + span.y;
+        const int start = centre.x + span.left;
+        const int left = std::max(start, area.left);
+        const int right = std::min(start + span.length, area.right);
+        if (y < area.bottom || y >= area.top || right <= left) continue;
+        const float* weights = brush.Weights(span).data() + (left - start);
+        currentFilling += Paint(RunAt(pixels, left, y, right - left), weights, stroke);
+    }
+}
+
+int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke) const {
+    if (stroke.mode == SmearMode::Hide) {
+        std::fill_n(run.shown, run.length, kErased);
+        return run.Finish();
+    }
+    if (fillRule == FillRule::Reveal) {
+        if (stroke.gradient) return run.RevealByStep(stroke.step);
+        std::copy_n(run.original, run.length, run.shown);
+        return run.Finish();
+    }
+    if (!stroke.gradient) {
+        run.Tint(ToTexel(stroke.color));
+    } else if (fillRule == FillRule::SoftTint) {
+        run.NormalBlend2(stroke.color, weights);
+    } else {
+        run.TintByStep(ToTexel(stroke.color), stroke.step);
+    }
+    return 0;
+}
+
+void PixelsInfo::RewindGradient() {
+    std::ranges::fill(_a, 0);
+}
+
+void PixelsInfo::Restore() {
+    if (AllCount == 0) return;
+    Bitmap& pixels = main_tex->Edit({0, 0, AllCount, main_tex->Height()});
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const Run run = RunAt(pixels, 0, y, AllCount);
+        std::copy_n(run.original, run.length, run.shown);
+    }
+    main_tex->Apply();
+}
+
+bool PixelsInfo::IsOpen(Int2 texel) const {
+    if (texel.x < 0 || texel.x >= AllCount || texel.y < 0 || texel.y >= main_tex->Height()) return false;
+    return isOpen_[static_cast<std::size_t>(texel.y * main_tex->Width() + texel.x)] != 0;
+}
+
+}  // namespace tools

@@ -1,0 +1,84 @@
+#include "tools/common/pixels_info.h"
+
+#include <gtest/gtest.h>
+
+namespace tools {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+Brush BrushOf(const Bitmap& mask) {
+    Brush brush;
+    for (int y = 0; y < mask.Height(); ++y) brush.SampleRow(mask, y);
+    return brush;
+}
+
+PixelsInfo Recorded(Bitmap picture, Preparation preparation, FillRule rule) {
+    PixelsInfo info(nullptr, std::make_shared<Texture>(std::move(picture)));
+    info.preparation = preparation;
+    info.fillRule = rule;
+    while (!info.IsRecorded()) info.RecordColumns(5);
+    return info;
+}
+
+TEST(PixelsInfo, PaintsATexelByTheRule) {
+    using enum Preparation;
+    using enum FillRule;
+    const Stroke erase{SmearMode::Hide, false, 0, kRed};
+    const Stroke flat{SmearMode::Fill, false, 0, kRed};
+    const Stroke eraser{SmearMode::Fill, true, 0, kClear};
+    const auto by = [](float step) { return Stroke{SmearMode::Fill, true, step, kRed}; };
+    const struct {
+        const char* name;
+        std::uint8_t alpha;
+        Preparation preparation;
+        FillRule rule;
+        Stroke stroke;
+        int stamps;
+        Texel expected;
+        int finished;
+    } cases[] = {
+        {"erased and counted once", 200, None, Reveal, erase, 3, {255, 255, 255, 0}, 1},
+        {"a clear texel never counts", 0, None, Reveal, erase, 1, {255, 255, 255, 0}, 0},
+        {"cleared until stamped", 200, Clear, Reveal, flat, 0, {255, 255, 255, 0}, 0},
+        {"revealed at once", 200, Clear, Reveal, flat, 1, {0, 0, 100, 200}, 1},
+        {"0.95 is open after nine tenths", 242, Clear, Reveal, by(0.1F), 9, {0, 0, 100, 230}, 0},
+        {"and finished by the tenth", 242, Clear, Reveal, by(0.1F), 10, {0, 0, 100, 255}, 1},
+        {"0.8 after one pat", 204, Clear, Reveal, by(0.5F), 1, {0, 0, 100, 128}, 0},
+        {"0.8 after two pats", 204, Clear, Reveal, by(0.5F), 2, {0, 0, 100, 255}, 1},
+        {"a finished texel stays", 100, Clear, Reveal, by(0.5F), 2, {0, 0, 100, 128}, 1},
+        {"primed lips", 90, Prime, Tint, flat, 0, {252, 244, 223, 255}, 0},
+        {"tinted, never finished", 90, Prime, Tint, flat, 2, {255, 0, 0, 255}, 0},
+        {"no tint outside the shape", 0, Prime, Tint, flat, 1, {0, 0, 100, 0}, 0},
+        {"a tint rises past its own alpha", 51, Prime, Tint, by(0.1F), 4, {255, 0, 0, 102}, 0},
+        {"an unprepared tint starts from its own alpha", 51, None, Tint, by(0.2F), 1, {255, 0, 0, 102}, 0},
+        {"five fifths are opaque", 51, Rewind, Tint, by(0.2F), 5, {255, 0, 0, 255}, 0},
+        {"soft over clear", 255, Clear, SoftTint, by(0), 1, {255, 0, 0, 128}, 0},
+        {"soft builds up", 255, Clear, SoftTint, by(0), 2, {255, 0, 0, 192}, 0},
+        {"soft is capped", 77, Clear, SoftTint, by(0), 1, {255, 0, 0, 77}, 0},
+        {"soft over opaque", 255, None, SoftTint, by(0), 1, {128, 0, 50, 255}, 0},
+        {"no soft tint outside the shape", 0, None, SoftTint, by(0), 1, {0, 0, 100, 0}, 0},
+        {"the eraser", 255, None, SoftTint, eraser, 1, {128, 128, 178, 0}, 0},
+    };
+    const Brush brush = BrushOf(Bitmap(2, 2, {255, 255, 255, 128}));
+    for (const auto& c : cases) {
+        PixelsInfo info = Recorded(Bitmap(1, 1, {0, 0, 100, c.alpha}), c.preparation, c.rule);
+        for (int i = 0; i < c.stamps; ++i) info.Stamp(brush, {0, 0}, c.stroke);
+        EXPECT_EQ(info.main_tex->Pixels().At(0, 0), c.expected) << c.name;
+        EXPECT_EQ(info.currentFilling, c.finished) << c.name;
+    }
+}
+
+TEST(PixelsInfo, AStampIsCentredAndClippedAtTheEdges) {
+    const Brush brush = BrushOf(Bitmap(21, 21, {255, 255, 255, 255}));
+    for (const auto& [centre, covered] :
+         {std::pair{Int2(20, 15), 21 * 21}, {{0, 0}, 11 * 11}, {{39, 15}, 11 * 21}, {{49, 39}, 1}, {{50, 15}, 0}}) {
+        PixelsInfo info = Recorded(Bitmap(40, 30, {9, 9, 9, 255}), Preparation::None, FillRule::Reveal);
+        info.Stamp(brush, centre, {});
+        EXPECT_EQ(info.currentFilling, covered);
+        EXPECT_EQ(std::ranges::count(info.main_tex->Pixels().Texels(), 0, &Texel::a), covered);
+    }
+}
+
+}  // namespace
+}  // namespace tools
