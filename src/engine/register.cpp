@@ -1,5 +1,10 @@
 #include "engine/register.h"
 
+#include "engine/geometry/collider.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/tint.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/register_widgets.h"
 
@@ -7,6 +12,7 @@ namespace engine {
 
 void RegisterComponents([[maybe_unused]] Registry& registry) {
     // One line a component, or one call a folder.
+    registry.Add<Camera, LineRenderer, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
     RegisterWidgets(registry);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/vocabulary.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace core {

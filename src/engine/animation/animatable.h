@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 
 /// A component whose colour clips and tweens can change: a sprite renderer or a widget.
 class Colored {

@@ -10,6 +10,8 @@ namespace engine {
 
 /// A texture with a place and a size in the world. Shared, and never changed once made.
 struct Sprite {
+    static constexpr bool kDrawnInSheets = true;
+
     /// The edges, in texels, that keep their size when a widget stretches the sprite.
     struct Border {
         float left = 0, top = 0, right = 0, bottom = 0;

@@ -20,6 +20,8 @@ struct DeviceTexture;
 /// written.
 class Texture {
 public:
+    static constexpr bool kDrawnInSheets = true;
+
     /// For `Assets::Load<Texture>(name)`.
     static std::shared_ptr<Texture> Load(Assets& assets, const std::string& name);
 

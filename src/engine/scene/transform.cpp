@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <glm/common.hpp>
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,11 @@ Transform Transform::Of(const Pose& pose) {
     }
     result.origin = pose.position;
     return result;
+}
+
+Rect Transform::Cover(const Rect& rect) const {
+    const Vec2 size = rect.Size();
+    return Rect::Around(Point(rect.Centre()), glm::abs(Vec2(x)) * size.x + glm::abs(Vec2(y)) * size.y);
 }
 
 std::optional<Transform> Transform::Inverse() const {

@@ -29,6 +29,8 @@ struct Transform {
         return {Direction(inner.x), Direction(inner.y), Direction(inner.z), Point(inner.origin)};
     }
 
+    /// The upright rectangle around the image of `rect`, seen along z.
+    Rect Cover(const Rect& rect) const;
     /// Nothing when a scale of 0 has flattened space.
     std::optional<Transform> Inverse() const;
     /// The nearest pose, with a mirror put on x. Nothing when a scale of 0 has flattened space.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/placement.h"
 
@@ -8,15 +9,13 @@ namespace engine {
 /// Draws the widgets below it over the world, and offers them each press. Canvases don't nest.
 ///
 /// Its rectangle is the screen, in units that make it at least `kReferenceSize` both ways.
-class Canvas final : public Component {
+class Canvas final : public Overlay {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
     static Placement ScreenPlacement();
 
-    void Draw(Renderer& renderer);
-
-    int sortingOrder = 0;
+    void Draw(Renderer& renderer) override;
 
 private:
     void OnCreate() override;

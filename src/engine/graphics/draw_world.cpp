@@ -1,0 +1,82 @@
+#include "engine/graphics/draw_world.h"
+
+#include <tuple>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/tint.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// Everything that takes part in a frame, in the order in which it is drawn.
+class DrawList {
+public:
+    DrawList() {
+        Collect(World::Current().Root(), kWhite);
+        std::ranges::stable_sort(items_, {}, [](const Item& item) {
+            return std::tuple(item.drawable->layer, item.drawable->order, -item.z);
+        });
+        std::ranges::stable_sort(overlays, {}, &Overlay::sortingOrder);
+    }
+
+    void Draw(Renderer& renderer, const Camera& camera) const {
+        renderer.Begin(camera.target.texture.get(), camera.background);
+        View view = camera.GetView();
+        for (const Item& item : items_) {
+            if (item.drawable->layer > camera.frontLayer) break;
+            view.tint = item.tint;
+            item.drawable->Guard([&] { item.drawable->Draw(renderer, view); });
+        }
+        renderer.Flush();
+    }
+
+    std::vector<const Camera*> targetCameras;
+    std::vector<Overlay*> overlays;
+
+private:
+    struct Item {
+        Drawable* drawable;
+        float z;
+        Color tint;
+    };
+
+    void Collect(const Node& node, Color tint) {
+        if (!node.IsActive()) return;
+        if (const auto own = node.Get<Tint>(); own && own->IsEnabled()) tint = tint * own->color;
+        for (const auto& component : node.Components()) {
+            if (!component->IsRunning()) continue;
+            if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+                items_.push_back({drawable, node.Position().z, tint});
+            } else if (auto* overlay = dynamic_cast<Overlay*>(component.get())) {
+                overlays.push_back(overlay);
+            } else if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->target.texture) {
+                targetCameras.push_back(camera);
+            }
+        }
+        for (const auto& child : node.Children()) Collect(*child, tint);
+    }
+
+    std::vector<Item> items_;
+};
+
+}  // namespace
+
+void DrawCamera(Renderer& renderer, const Camera& camera) {
+    DrawList().Draw(renderer, camera);
+}
+
+void DrawWorld(Renderer& renderer) {
+    const DrawList list;
+    for (const Camera* camera : list.targetCameras) list.Draw(renderer, *camera);
+    if (const Ref<Camera> camera = Camera::Main(); camera && camera->IsRunning() && !camera->target.texture) {
+        list.Draw(renderer, *camera);
+    } else {
+        renderer.Begin(nullptr, kWhite);
+    }
+    for (Overlay* overlay : list.overlays) overlay->Guard([&] { overlay->Draw(renderer); });
+    renderer.Flush();
+}
+
+}  // namespace engine
