@@ -39,14 +39,16 @@ Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area) {
     return result;
 }
 
+Texel Unpremultiplied(Texel texel) {
+    if (texel.a == 0) return texel;
+    const auto scale = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(kOpaque, (channel * kOpaque + texel.a / 2) / texel.a));
+    };
+    return {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
+}
+
 void Unpremultiply(Bitmap& bitmap) {
-    for (Texel& texel : bitmap.Texels()) {
-        if (texel.a == 0) continue;
-        const auto scale = [&](int channel) {
-            return static_cast<std::uint8_t>(std::min(kOpaque, (channel * kOpaque + texel.a / 2) / texel.a));
-        };
-        texel = {scale(texel.r), scale(texel.g), scale(texel.b), texel.a};
-    }
+    for (Texel& texel : bitmap.Texels()) texel = Unpremultiplied(texel);
 }
 
 Bitmap Halved(const Bitmap& bitmap) {

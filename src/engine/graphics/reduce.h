@@ -7,6 +7,7 @@ namespace engine {
 /// A copy of `area` with each colour multiplied by its alpha, so that clear texels tint nothing when filtered.
 Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area);
 
+Texel Unpremultiplied(Texel texel);
 void Unpremultiply(Bitmap& bitmap);
 
 /// A premultiplied bitmap at half its size, rounded up: each texel is the mean of four.
