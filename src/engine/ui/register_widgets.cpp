@@ -5,11 +5,12 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/world_canvas.h"
 
 namespace engine {
 
 void RegisterWidgets(Registry& registry) {
-    registry.Add<Canvas, Box, Group, Mask, Row>();
+    registry.Add<Canvas, WorldCanvas, Box, Group, Mask, Row>();
     registry.Add<Image, RawImage, Text, Button, Slider, ScrollBar, Dropdown>();
 }
 
