@@ -2,6 +2,8 @@
 
 #include "core/data/game_data.h"
 #include "core/services/kivo_sdk.h"
+#include "core/tools/compare/compare_utility.h"
+#include "core/tools/compare/likeness.h"
 #include "core/ui/register_ui.h"
 #include "engine/scene/schema.h"
 
@@ -12,6 +14,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<GameData>();
     registry.Add<KivoSDK>();
     RegisterInterface(registry);
+    registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
 }
 
 }  // namespace core
