@@ -32,6 +32,10 @@ public:
 
 }  // namespace
 
+void Canvas::Describe(Schema<Canvas>& schema) {
+    schema.Optional("sortingOrder", &Canvas::sortingOrder);
+}
+
 Placement Canvas::ScreenPlacement() {
     const Vec2 screen(Global<Screen>().size);
     const float scale = std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);

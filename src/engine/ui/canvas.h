@@ -13,6 +13,7 @@ class Canvas final : public Overlay {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
+    static void Describe(Schema<Canvas>& schema);
     static Placement ScreenPlacement();
 
     void Draw(Renderer& renderer) override;

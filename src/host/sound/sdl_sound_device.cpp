@@ -53,20 +53,20 @@ SdlSoundDevice::~SdlSoundDevice() {
 
 engine::SoundDevice::Voice SdlSoundDevice::Play(const engine::AudioClip& clip, float volume, bool loop) {
     if (!open_) return kNoVoice;
-    const bool stream = clip.length() > kLongClipSeconds && Mix_PlayingMusic() == 0;
+    const bool stream = clip.Length() > kLongClipSeconds && Mix_PlayingMusic() == 0;
     return stream ? PlayStreamed(clip, volume, loop) : PlayDecoded(clip, volume, loop);
 }
 
 engine::SoundDevice::Voice SdlSoundDevice::PlayStreamed(const engine::AudioClip& clip, float volume, bool loop) {
-    stream_ = std::make_unique<Stream>(std::string(clip.file()));
+    stream_ = std::make_unique<Stream>(std::string(clip.File()));
     Mix_VolumeMusic(ToMixer(volume));
     if (Mix_PlayMusic(stream_->music.get(), loop ? kForever : 1) == 0) stream_->voice = ++lastVoice_;
     return stream_->voice;
 }
 
 engine::SoundDevice::Voice SdlSoundDevice::PlayDecoded(const engine::AudioClip& clip, float volume, bool loop) {
-    std::shared_ptr<Mix_Chunk>& chunk = decoded_[clip.name()];
-    if (!chunk) chunk = {Mix_LoadWAV_RW(Reader(clip.file()), SDL_TRUE), Mix_FreeChunk};
+    std::shared_ptr<Mix_Chunk>& chunk = decoded_[clip.Name()];
+    if (!chunk) chunk = {Mix_LoadWAV_RW(Reader(clip.File()), SDL_TRUE), Mix_FreeChunk};
     // The channel is chosen first so that not even the first samples play at an earlier voice's volume.
     const int channel = Mix_GroupAvailable(kEveryChannel);
     if (channel < 0) return kNoVoice;
