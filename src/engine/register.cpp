@@ -1,8 +1,10 @@
 #include "engine/register.h"
 
 #include "engine/geometry/collider.h"
+#include "engine/graphics/bent_mesh.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/tint.h"
 #include "engine/scene/schema.h"
@@ -12,7 +14,7 @@ namespace engine {
 
 void RegisterComponents([[maybe_unused]] Registry& registry) {
     // One line a component, or one call a folder.
-    registry.Add<Camera, LineRenderer, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
+    registry.Add<Camera, LineRenderer, ParticleEmitter, Spline, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
     RegisterWidgets(registry);
 }
 

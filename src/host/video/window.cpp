@@ -42,6 +42,7 @@ std::shared_ptr<SDL_Window> OpenWindow(const Window::Settings& settings) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, settings.offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto video = std::make_shared<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!video->IsRunning()) throw std::runtime_error("no display to open a window on");
 

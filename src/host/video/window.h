@@ -25,11 +25,13 @@ public:
     explicit Window(const Settings& settings);
 
     engine::Renderer& GetRenderer() { return renderer_; }
-    engine::RenderDevice& Device() { return device_; }
     void Present() { device_.Present(); }
     void SetIcon(engine::Bitmap icon);
 
     bool IsMinimised() const;
+
+    /// The pixels that the game fills.
+    engine::Int2 ScreenSize() const { return device_.ScreenSize(); }
 
     /// The size in the desktop's points, in which the mouse reports.
     engine::Vec2 SizeInPoints() const;

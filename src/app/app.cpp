@@ -1,0 +1,58 @@
+#include "app/app.h"
+
+#include "app/register.h"
+#include "core/flow/scenes_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/base/errors.h"
+#include "engine/base/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_world.h"
+#include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
+#include "engine/runtime/frame.h"
+#include "engine/runtime/system_language.h"
+#include "engine/scene/description.h"
+#include "engine/storage/preferences.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kFirstScene = "Loading";
+
+void Draw(Renderer& renderer) {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        renderer.Uploader().PreloadUnseen(kTexelsPerUnit / camera->GetView().toPixels.x.x);
+    }
+    DrawWorld(renderer);
+}
+
+}  // namespace
+
+App::App(const Launch& launch) {
+    const std::shared_ptr<Pack> pack = Pack::Open(launch.pack);
+    if (!launch.scene.empty()) {
+        if (launch.scene == kFirstScene || !pack->Has(AssetKind::Scene, launch.scene)) {
+            throw ContentError("there is no scene '" + launch.scene + "' to play");
+        }
+        Global<core::LevelScene>().name = launch.scene;
+    }
+    Provide(std::make_shared<Assets>(pack));
+    Provide(std::make_shared<Preferences>(launch.dataFolder));
+    Provide(std::make_shared<Random>(launch.seed));
+    Provide(std::make_shared<Calendar>(launch.calendar));
+    Provide(launch.sound);
+    Provide(launch.haptics);
+    Global<Screen>().size = launch.screenSize;
+    Global<SystemLanguage>().name = launch.language == "zh" ? "Chinese" : "English";
+    RegisterAll(Global<Registry>());
+    world_.LoadScene(kFirstScene);
+}
+
+void App::Frame(float seconds, Renderer* renderer) {
+    if (renderer == nullptr) return RunFrame(seconds);
+    RunFrame(seconds, [renderer] { Draw(*renderer); });
+}
+
+}  // namespace app
