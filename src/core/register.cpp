@@ -1,5 +1,8 @@
 #include "core/register.h"
 
+#include "core/audio/audio_script.h"
+#include "core/audio/music_base.h"
+#include "core/audio/vibration_controller.h"
 #include "core/data/game_data.h"
 #include "core/services/kivo_sdk.h"
 #include "core/tools/compare/compare_utility.h"
@@ -11,6 +14,7 @@ namespace core {
 
 void RegisterComponents(engine::Registry& registry) {
     // One line a component, or one call a folder.
+    registry.Add<SourceBase, MusicBase, AudioScript, VibrationController>();
     registry.Add<GameData>();
     registry.Add<KivoSDK>();
     RegisterInterface(registry);

@@ -1,5 +1,9 @@
 #include "engine/register.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/parent_constraint.h"
+#include "engine/audio/audio_source.h"
 #include "engine/geometry/collider.h"
 #include "engine/graphics/bent_mesh.h"
 #include "engine/graphics/camera.h"
@@ -15,6 +19,7 @@ namespace engine {
 void RegisterComponents([[maybe_unused]] Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<Camera, LineRenderer, ParticleEmitter, Spline, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
+    registry.Add<Animator, ClipPlayer, ParentConstraint, AudioSource>();
     RegisterWidgets(registry);
 }
 

@@ -28,4 +28,14 @@ protected:
     ~SpriteHolder() = default;
 };
 
+/// A component whose place in the drawing order clips can switch.
+class Ordered {
+public:
+    virtual int GetOrder() const = 0;
+    virtual void SetOrder(int order) = 0;
+
+protected:
+    ~Ordered() = default;
+};
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/runtime/frame.h"
 
+#include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
@@ -49,6 +50,7 @@ void RunFrame(float seconds, const std::function<void()>& draw) {
     scheduler.RunDueCalls();
     scheduler.Resume(Suspension::Kind::Frame);
     world.RunAnimation();
+    Global<Tweens>().Advance(clock.delta);
     world.RunConstraints();
     world.RunAfterFrameHooks();
     if (draw) draw();

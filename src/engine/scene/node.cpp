@@ -105,6 +105,7 @@ void Node::CollectActivityChanges(Refs<Component>& changed) {
     const bool active = active_ && parent_ != nullptr && parent_->activeInScene_;
     if (active == activeInScene_) return;
     activeInScene_ = active;
+    if (!activeInScene_) ++timesHidden_;
     for (const auto& component : components_) {
         if (!active) component->StopRoutines();
         changed.emplace_back(*component);

@@ -52,6 +52,8 @@ public:
     void SetActive(bool active);
     /// Off and on again, which starts its animations and effects anew.
     void Restart();
+    /// How often it has stopped being active in the scene. A disabled component notices a restart by this.
+    std::uint32_t TimesHidden() const { return timesHidden_; }
 
     // Space. Rotations are in degrees.
     const Pose& LocalPose() const { return pose_; }
@@ -127,6 +129,7 @@ private:
     Pose pose_;
     mutable Transform toWorld_;
     mutable bool toWorldIsStale_ = true;
+    std::uint32_t timesHidden_ = 0;
     bool active_ = true;
     bool activeInScene_ = false;
 };
