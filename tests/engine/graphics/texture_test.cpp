@@ -1,0 +1,28 @@
+#include "engine/graphics/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/png.h"
+
+namespace engine {
+namespace {
+
+TEST(Png, KeepsEveryTexelAndRefusesAFileCutShort) {
+    Bitmap bitmap(3, 2, {10, 20, 30, 40});
+    bitmap.At(2, 1) = {255, 0, 7, 0};
+    const std::string file = EncodePng(bitmap);
+    EXPECT_EQ(PngSize(file), Int2(3, 2));
+    EXPECT_EQ(DecodePng(file), bitmap);
+    EXPECT_THROW(DecodePng(file.substr(0, file.size() - 24)), std::runtime_error);
+}
+
+TEST(Texture, ClampsWritesAndSamplesBetweenTexelCentres) {
+    Texture texture(Bitmap(2, 1));
+    texture.SetTexel(9, -4, {0, 0, 0, 255});
+    EXPECT_FLOAT_EQ(texture.Pixels().Sample(0.25F, 0).a, 0);
+    EXPECT_FLOAT_EQ(texture.Pixels().Sample(0.5F, 0).a, 0.5F);
+    EXPECT_FLOAT_EQ(texture.Pixels().Sample(1, 1).a, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_world.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/png.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/tint.h"
+#include "engine/input/input.h"
+#include "host/video/window.h"
+#include "support/test_world.h"
+
+namespace engine {
+namespace {
+
+constexpr Texel kBlack{0, 0, 0, 255};
+constexpr Texel kRed{255, 0, 0, 255};
+constexpr Texel kGreen{0, 255, 0, 255};
+constexpr Texel kBlue{0, 0, 255, 255};
+constexpr Texel kLit{255, 255, 255, 255};
+
+MATCHER_P(LooksLike, expected, "") {
+    *result_listener << int{arg.r} << ' ' << int{arg.g} << ' ' << int{arg.b};
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= 3;
+}
+
+/// A black screen of 100 by 200 pixels, on which a texel is a pixel, in a window with bars at its sides or without.
+class Drawing : public support::WorldTest {
+protected:
+    explicit Drawing(Int2 size = {100, 200}) : window({.size = size, .offscreen = true}) {
+        Global<Screen>().size = window.ScreenSize();
+        camera.size = 1;
+        camera.background = ToColor(kBlack);
+    }
+
+    SpriteRenderer& Show(Bitmap bitmap, Node* parent = nullptr) {
+        auto& shown = (parent ? *parent : world.Scene()).AddChild("Sprite").Add<SpriteRenderer>();
+        shown.sprite = Sprite::Over(std::make_shared<Texture>(std::move(bitmap)));
+        return shown;
+    }
+    Bitmap Shot() {
+        DrawWorld(renderer);
+        return renderer.ReadScreen();
+    }
+    Texel Middle() { return Shot().At(50, 100); }
+
+    static Bitmap RedOverBlue() {
+        Bitmap bitmap(40, 40, kRed);
+        for (int y = 0; y < 20; ++y) std::ranges::fill(bitmap.Row(y), kBlue);
+        return bitmap;
+    }
+
+    host::Window window;
+    Renderer& renderer = window.GetRenderer();
+    Camera& camera = AddNode("Camera").Add<Camera>();
+};
+
+TEST_F(Drawing, GoesByLayerThenOrderThenDepthThenDocument) {
+    auto& red = Show({20, 20, kRed});
+    auto& green = Show({20, 20, kGreen});
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    red.GetNode().SetPosition({0, 0, -1});
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+    green.order = 1;
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    red.layer = SortingLayer::Tool;
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+    camera.frontLayer = SortingLayer::Default;
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    green.GetNode().SetActive(false);
+    EXPECT_THAT(Middle(), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, ATintFadesAllBelowIt) {
+    Node& group = AddNode("Group");
+    group.Add<Tint>().color = {1, 1, 0, 0.5F};
+    Show({20, 20, kLit}, &group);
+    EXPECT_THAT(Middle(), LooksLike(Texel{128, 128, 0, 255}));
+}
+
+TEST_F(Drawing, YIsUpOnTheScreenAndInATarget) {
+    Show(RedOverBlue()).GetNode().SetPosition({0, 0.5F, 0});
+    auto& second = AddNode("Second").Add<Camera>();
+    second.size = 1;
+    second.target.texture = Texture::MakeTarget(100, 200);
+    camera.GetNode().Restart();
+
+    const Bitmap screen = Shot();
+    for (const Bitmap& picture : {screen, renderer.ReadPixels(*second.target.texture)}) {
+        EXPECT_THAT(picture.At(50, 160), LooksLike(kRed));
+        EXPECT_THAT(picture.At(50, 140), LooksLike(kBlue));
+    }
+}
+
+TEST_F(Drawing, AnEditShowsOnceAppliedAndOnlyItsSurroundingsAreUploaded) {
+    Texture& texture = *Show({600, 600, kRed}).sprite->texture;
+    for (const float size : {1.0F, 2.5F}) {
+        camera.size = size;
+        const Texel before = Middle();
+        const Texel paint = size == 1 ? kGreen : kBlue;
+        const std::size_t uploaded = renderer.Uploader().UploadedTexels();
+        Bitmap& bitmap = texture.Edit({251, 251, 351, 351});
+        for (int y = 251; y < 351; ++y) std::ranges::fill(bitmap.Row(y).subspan(251, 100), paint);
+        EXPECT_THAT(Middle(), LooksLike(before));
+        texture.Apply();
+        EXPECT_THAT(Middle(), LooksLike(paint));
+        EXPECT_LE(renderer.Uploader().UploadedTexels() - uploaded, 2 * 100 * 100);
+    }
+}
+
+TEST_F(Drawing, ErasedTexelsLeaveNoWhiteFringe) {
+    auto& shown = Show({8, 8, kRed});
+    shown.GetNode().SetLocalScale({10, 10, 1});
+    Shot();
+    for (int y = 0; y < 8; ++y) shown.sprite->texture->SetTexel(4, y, ToTexel(kClear));
+    shown.sprite->texture->Apply();
+
+    const Bitmap shot = Shot();
+    EXPECT_LT(shot.At(55, 100).r, 30);
+    for (const Texel pixel : shot.Row(100)) EXPECT_EQ(pixel.g, 0);
+}
+
+TEST_F(Drawing, FineStripesShownSmallDoNotShimmer) {
+    Bitmap stripes(401, 401, kBlack);
+    for (int y = 0; y < stripes.Height(); y += 2) std::ranges::fill(stripes.Row(y), kLit);
+    Show(stripes);
+    for (const float scale : {0.2F, 0.3F, 0.436F, 0.5F}) {
+        camera.size = 1 / scale;
+        const Bitmap shot = Shot();
+        for (int y = 90; y < 110; ++y) ASSERT_THAT(shot.At(50, y), LooksLike(Texel{128, 128, 128, 255})) << scale;
+    }
+}
+
+TEST_F(Drawing, PicturesOfThePackAreUploadedBeforeTheyAreFirstShown) {
+    Assets assets(Pack::FromEntries({{{AssetKind::Picture, "later"}, EncodePng({30, 30, kGreen})}}));
+    const auto texture = assets.Load<Texture>("later");
+    Shot();
+    const std::size_t uploaded = renderer.Uploader().UploadedTexels();
+    AddNode("Later").Add<SpriteRenderer>().sprite = Sprite::Over(texture);
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
+}
+
+TEST_F(Drawing, ALoopedLineIsClosedAndItsPatternRepeats) {
+    Bitmap dash(20, 10, kRed);
+    for (int y = 0; y < 10; ++y) std::ranges::fill(dash.Row(y).first(10), kGreen);
+    auto& line = AddNode("Line").Add<LineRenderer>();
+    line.points = {{-0.4F, 0.8F, 0}, {0.4F, 0.8F, 0}, {0.4F, -0.8F, 0}, {-0.4F, -0.8F, 0}};
+    line.loop = true;
+    line.sprite = Sprite::Over(std::make_shared<Texture>(dash));
+
+    const Bitmap shot = Shot();
+    int changes = 0;
+    for (int y = 40; y < 160; ++y) changes += (shot.At(10, y).r > 127) != (shot.At(10, y + 1).r > 127) ? 1 : 0;
+    EXPECT_NEAR(changes, 12, 1);
+    EXPECT_THAT(shot.At(50, 100), LooksLike(kBlack));
+}
+
+class DrawingBetweenBars : public Drawing {
+protected:
+    DrawingBetweenBars() : Drawing({400, 200}) {}
+};
+
+TEST_F(DrawingBetweenBars, ClipsAndReadsInTheGamesOwnPixels) {
+    renderer.Begin(nullptr, ToColor(kBlue));
+    renderer.SetClip(Rect{{10, 20}, {30, 60}});
+    renderer.DrawQuad(nullptr, std::array<Vertex, 4>{{{{0, 0}}, {{150, 0}}, {{150, 200}}, {{0, 200}}}});
+    const Bitmap shot = renderer.ReadScreen();
+
+    ASSERT_EQ(shot.Area(), (TexelRect{0, 0, 150, 200}));
+    EXPECT_EQ(std::ranges::count(shot.Texels(), kBlue), 150 * 200 - 20 * 40);
+    EXPECT_THAT(shot.At(10, 20), LooksLike(kLit));
+    EXPECT_THAT(shot.At(29, 59), LooksLike(kLit));
+}
+
+}  // namespace
+}  // namespace engine
