@@ -5,9 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/draw_world.h"
-#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/runtime/frame.h"
 #include "engine/runtime/system_language.h"
@@ -21,23 +19,18 @@ using namespace engine;
 
 constexpr const char* kFirstScene = "Loading";
 
-void Draw(Renderer& renderer) {
-    if (const Ref<Camera> camera = Camera::Main()) {
-        renderer.Uploader().PreloadUnseen(kTexelsPerUnit / camera->GetView().toPixels.x.x);
-    }
-    DrawWorld(renderer);
-}
-
 }  // namespace
 
-App::App(const Launch& launch) {
-    const std::shared_ptr<Pack> pack = Pack::Open(launch.pack);
-    if (!launch.scene.empty()) {
-        if (launch.scene == kFirstScene || !pack->Has(AssetKind::Scene, launch.scene)) {
-            throw ContentError("there is no scene '" + launch.scene + "' to play");
-        }
-        Global<core::LevelScene>().name = launch.scene;
+std::shared_ptr<Pack> OpenPack(const Launch& launch) {
+    std::shared_ptr<Pack> pack = Pack::Open(launch.pack);
+    if (!launch.scene.empty() && (launch.scene == kFirstScene || !pack->Has(AssetKind::Scene, launch.scene))) {
+        throw ContentError("there is no scene '" + launch.scene + "' to play");
     }
+    return pack;
+}
+
+App::App(const Launch& launch, const std::shared_ptr<Pack>& pack) {
+    if (!launch.scene.empty()) Global<core::LevelScene>().name = launch.scene;
     Provide(std::make_shared<Assets>(pack));
     Provide(std::make_shared<Preferences>(launch.dataFolder));
     Provide(std::make_shared<Random>(launch.seed));
@@ -52,7 +45,7 @@ App::App(const Launch& launch) {
 
 void App::Frame(float seconds, Renderer* renderer) {
     if (renderer == nullptr) return RunFrame(seconds);
-    RunFrame(seconds, [renderer] { Draw(*renderer); });
+    RunFrame(seconds, [renderer] { DrawWorld(*renderer); });
 }
 
 }  // namespace app

@@ -13,8 +13,9 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+class Pack;
 class Renderer;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -33,11 +34,15 @@ struct Launch {
     std::shared_ptr<engine::HapticsDevice> haptics = std::make_shared<engine::StillDevice>();
 };
 
+/// Throws when the pack is missing or damaged, or lacks the scene.
+std::shared_ptr<engine::Pack> OpenPack(const Launch& launch);
+
 /// The running game. All of its state ends with this object.
 class App {
 public:
-    /// Loads the first scene. Throws when the pack is missing or damaged, or lacks the scene.
-    explicit App(const Launch& launch);
+    /// Loads the first scene.
+    explicit App(const Launch& launch) : App(launch, OpenPack(launch)) {}
+    App(const Launch& launch, const std::shared_ptr<engine::Pack>& pack);
 
     /// Runs one frame, and draws it if given a renderer.
     void Frame(float seconds, engine::Renderer* renderer = nullptr);

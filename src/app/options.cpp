@@ -3,29 +3,11 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "app/screen_size.h"
+
 namespace app {
-namespace {
-
-constexpr int kShortestSide = 90;
-constexpr int kLongestSide = 8192;
-
-engine::Int2 ParseSize(const std::string& text) {
-    engine::Int2 size{};
-    char cross = 0;
-    std::istringstream stream(text);
-    stream >> std::noskipws >> size.x >> cross >> size.y;
-    const auto fits = [](int side) { return side >= kShortestSide && side <= kLongestSide; };
-    if (stream.fail() || !stream.eof() || cross != 'x' || !fits(size.x) || !fits(size.y)) {
-        throw std::invalid_argument(
-            fmt::format("--size: \"{}\" is not WxH with sides from {} to {}", text, kShortestSide, kLongestSide));
-    }
-    return size;
-}
-
-}  // namespace
 
 Options Options::Parse(int argc, const char* const* argv) {
     Options options;
@@ -34,8 +16,9 @@ Options Options::Parse(int argc, const char* const* argv) {
     line.add_option("--data-dir", options.dataFolder, "Where progress and the log are kept (default: XDG data folder)")
         ->option_text("DIR");
     line.add_option_function<std::string>(
-            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+            "--size", [&](const std::string& text) { options.size = ParseScreenSize(text); },
             "The window's size (default: fits the display)")
+        ->check(CheckScreenSize)
         ->option_text("WxH");
     line.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     line.add_option("--language", options.language, "Stands in for the system's language")

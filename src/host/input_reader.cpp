@@ -16,6 +16,12 @@ TouchPhase PhaseOf(Uint32 type) {
     return TouchPhase::Held;
 }
 
+/// A touch pad moves the mouse; its fingers are not on the picture.
+bool IsTouchPad(SDL_TouchID device) {
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 bool IsCharacter(SDL_Keycode key) {
     return key >= ' ' && key <= '~';
 }
@@ -29,7 +35,7 @@ void InputReader::Read(const SDL_Event& event, engine::Input& input) {
         case SDL_FINGERUP: {
             // SDL can echo the mouse as a finger, and a finger as the mouse. Neither echo counts.
             const SDL_TouchFingerEvent& touch = event.tfinger;
-            if (touch.touchId == SDL_MOUSE_TOUCHID) break;
+            if (touch.touchId == SDL_MOUSE_TOUCHID || IsTouchPad(touch.touchId)) break;
             Report({touch.touchId, touch.fingerId}, PhaseOf(event.type), {touch.x, touch.y}, input);
             break;
         }

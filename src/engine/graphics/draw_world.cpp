@@ -68,6 +68,9 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
 }
 
 void DrawWorld(Renderer& renderer) {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        renderer.Uploader().PreloadUnseen(kTexelsPerUnit / camera->GetView().toPixels.x.x);
+    }
     const DrawList list;
     for (const Camera* camera : list.targetCameras) list.Draw(renderer, *camera);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->IsRunning() && !camera->target.texture) {
