@@ -4,6 +4,7 @@
 #include "core/audio/music_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/data/game_data.h"
+#include "core/flow/register_flow.h"
 #include "core/services/kivo_sdk.h"
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"
@@ -19,6 +20,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<KivoSDK>();
     RegisterInterface(registry);
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
+    RegisterFlow(registry);
 }
 
 }  // namespace core

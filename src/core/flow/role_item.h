@@ -88,6 +88,7 @@ private:
     void OnFrame() override;
 
     const ToolGroup& CurrentTray() const { return Trays().at(static_cast<std::size_t>(groupId)); }
+    bool IsPastLastTray() const { return groupId >= std::ssize(Trays()); }
     Routine Open();
     Routine TurnHair();
     Routine Walk();

@@ -72,9 +72,10 @@ private:
     Routine IeEndPlot();
     Routine IeVlog2(int lv);
     void CopyProps(int lv, Node& parent);
+    Routine TakeCustomerAway(int lv);
     Routine DragCustomer(Vec2 target);
     void ShowVlogOverlay();
-    Routine ShowProp(std::size_t index);
+    Routine ShowProp(Ref<Node> prop);
     Routine TakePhoto();
 
     PlotConfig plotConfig;
