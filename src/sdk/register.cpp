@@ -1,11 +1,17 @@
 #include "sdk/register.h"
 
 #include "engine/scene/schema.h"
+#include "sdk/ads/velto_ads_managers.h"
+#include "sdk/analytics/quorra_sdk_manager.h"
+#include "sdk/binding/sdk_binding.h"
 
 namespace sdk {
 
-void RegisterComponents([[maybe_unused]] engine::Registry& registry) {
+void RegisterComponents(engine::Registry& registry) {
     // One line a component, or one call a folder.
+    registry.Add<SDKBinding>();
+    registry.Add<VeltoAdsInitSDKManager, VeltoAdsBannerSDKManager, VeltoAdsFullSDKManager, VeltoAdsVideoSDKManager>();
+    registry.Add<QuorraSDKManager>();
 }
 
 }  // namespace sdk

@@ -2,15 +2,68 @@
 
 #include <fmt/core.h>
 
+#include <ctime>
+#include <optional>
+
 #include "core/data/game_data.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "sdk/binding/debug_of_zd.h"
+#include "sdk/binding/sdk_binding.h"
 
 namespace core {
+namespace {
 
-// No advertising network is connected, so no request shows anything or is answered.
-void KivoSDK::PlayVideoAds(Answer /*callback*/, const std::string& /*args*/) {}
-void KivoSDK::PlayInterAds(Answer /*callback*/, const std::string& /*args*/) {}
-void KivoSDK::PlayBannerAds(Answer /*callback*/, const std::string& /*args*/) {}
+using sdk::SDKBinding;
+
+/// The earliest moment for the next interstitial, in UTC whatever the device's region.
+constexpr const char* kNextInterstitialKey = "LastDateTime";
+constexpr const char* kDateTimeFormat = "%Y-%m-%dT%H:%M:%SZ";
+
+std::string WriteDateTime(std::time_t moment) {
+    std::tm parts{};
+    gmtime_r(&moment, &parts);
+    std::array<char, 64> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), kDateTimeFormat, &parts)};
+}
+
+std::optional<std::time_t> ReadDateTime(const std::string& text) {
+    std::tm parts{};
+    if (strptime(text.c_str(), kDateTimeFormat, &parts) == nullptr) return std::nullopt;
+    const std::time_t moment = timegm(&parts);
+    // Writing it back catches trailing text and days that don't exist.
+    return WriteDateTime(moment) == text ? std::optional(moment) : std::nullopt;
+}
+
+void PostponeInterstitial() {
+    const auto now = static_cast<std::time_t>(Global<Calendar>().now());
+    Global<Preferences>().SetString(kNextInterstitialKey, WriteDateTime(now + GameData::AdsTime));
+}
+
+}  // namespace
+
+void KivoSDK::PlayVideoAds(Answer callback, const std::string& args) {
+    SDKBinding::Instance().PlayVideo(std::move(callback), args);
+    PostponeInterstitial();
+}
+
+void KivoSDK::PlayInterAds(Answer /*callback*/, const std::string& /*args*/) {
+    const auto earliest = ReadDateTime(Global<Preferences>().GetString(kNextInterstitialKey));
+    if (earliest && Global<Calendar>().now() <= static_cast<double>(*earliest)) return;
+    try {
+        SDKBinding::Instance().PlayFull({}, "");
+    } catch (const std::exception& failure) {
+        // The end panel that asks for the advert must open all the same.
+        sdk::DebugOfZD::LogError(failure.what());
+    }
+    PostponeInterstitial();
+}
+
+void KivoSDK::PlayBannerAds(Answer callback, const std::string& args) {
+    if (const auto banner = SDKBinding::Instance().GetAdsWithType(sdk::AdsType::Banner)) {
+        banner->Play(std::move(callback), args);
+    }
+}
 
 void KivoSDK::MissionStarted() {
     LogInfo(fmt::format("StartLevel _ Level{}", GameData::lvId()));
