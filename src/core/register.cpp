@@ -8,6 +8,7 @@
 #include "core/services/kivo_sdk.h"
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"
+#include "core/services/platform_info.h"
 #include "core/ui/register_ui.h"
 #include "engine/scene/schema.h"
 
@@ -17,7 +18,7 @@ void RegisterComponents(engine::Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<SourceBase, MusicBase, AudioScript, VibrationController>();
     registry.Add<GameData>();
-    registry.Add<KivoSDK>();
+    registry.Add<KivoSDK, PlatformInfo>();
     RegisterInterface(registry);
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
     RegisterFlow(registry);

@@ -25,7 +25,7 @@ void AddTexts(Workshop& workshop) {
                      [&](const std::string& file) { add("Localization/" + StemOf(file), file); });
     workshop.ForEach(workshop.content.Files("config/"), [&](const std::string& file) {
         if (!file.ends_with(".yaml") && !file.ends_with(".xlsx") && !file.ends_with(".xls"))
-            add(WithoutEnding(file), file);
+            add("Configs/" + StemOf(file), file);
     });
 }
 

@@ -18,6 +18,7 @@ void Input::ReleaseAll() {
 void Input::BeginFrame() {
     keys_ = std::exchange(reportedKeys_, {});
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    if (touches_.empty()) hidden_ = covers_ > 0;
     for (Touch& touch : touches_) touch = {touch.finger, TouchPhase::Held, touch.position, {}};
     while (!reports_.empty() && Apply(reports_.front())) reports_.pop_front();
     FollowPointer();
@@ -38,7 +39,7 @@ bool Input::Apply(const Touch& report) {
 }
 
 void Input::FollowPointer() {
-    const auto touch = IsPointerHeld() ? std::ranges::find(touches_, pointer_.finger, &Touch::finger)
+    const auto touch = IsPointerDown() ? std::ranges::find(touches_, pointer_.finger, &Touch::finger)
                                        : std::ranges::find(touches_, TouchPhase::Began, &Touch::phase);
     hasPointer_ = touch != touches_.end();
     if (hasPointer_) pointer_ = *touch;

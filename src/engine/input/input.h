@@ -43,15 +43,20 @@ public:
     void BeginFrame();
 
     /// Oldest first, including those that end in this frame.
-    const std::vector<Touch>& Touches() const { return touches_; }
-    bool WasKeyPressed(char key) const { return keys_.find(key) != std::string::npos; }
+    const std::vector<Touch>& Touches() const { return hidden_ ? noTouches_ : touches_; }
+    bool WasKeyPressed(char key) const { return covers_ == 0 && keys_.find(key) != std::string::npos; }
 
     Vec2 PointerPosition() const { return pointer_.position; }
-    bool WasPointerPressed() const { return hasPointer_ && pointer_.phase == TouchPhase::Began; }
-    bool IsPointerHeld() const { return hasPointer_ && pointer_.phase != TouchPhase::Ended; }
-    bool WasPointerReleased() const { return hasPointer_ && pointer_.phase == TouchPhase::Ended; }
+    bool WasPointerPressed() const { return !hidden_ && PointerIs(TouchPhase::Began); }
+    bool IsPointerHeld() const { return !hidden_ && IsPointerDown(); }
+    bool WasPointerReleased() const { return !hidden_ && PointerIs(TouchPhase::Ended); }
 
 private:
+    friend class InputCover;
+    friend class Pointer;
+
+    bool PointerIs(TouchPhase phase) const { return hasPointer_ && pointer_.phase == phase; }
+    bool IsPointerDown() const { return hasPointer_ && pointer_.phase != TouchPhase::Ended; }
     /// False when the report has to wait for the next frame.
     bool Apply(const Touch& report);
     void FollowPointer();
@@ -62,6 +67,10 @@ private:
     bool hasPointer_ = false;
     std::string reportedKeys_;
     std::string keys_;
+    int covers_ = 0;
+    /// The fingers now down came down on an `InputCover`.
+    bool hidden_ = false;
+    std::vector<Touch> noTouches_;
 };
 
 }  // namespace engine

@@ -30,12 +30,13 @@ bool Pointer::IsOverWidget(Vec2 screenPoint) const {
 
 void Pointer::Dispatch() {
     const Input& input = Global<Input>();
-    if (input.WasPointerPressed()) {
-        captured_ = Pick(input.PointerPosition()).value_or(Hit{}).node;
+    if (input.PointerIs(TouchPhase::Began)) {
+        const Hit hit = Pick(input.PointerPosition()).value_or(Hit{});
+        captured_ = hit.isWidget || !input.hidden_ ? hit.node : nullptr;
         Send(&Component::OnPress);
     }
-    if (input.IsPointerHeld()) Send(&Component::OnDrag);
-    if (input.WasPointerReleased()) {
+    if (input.IsPointerDown()) Send(&Component::OnDrag);
+    if (input.PointerIs(TouchPhase::Ended)) {
         Send(&Component::OnRelease);
         captured_ = nullptr;
     }
