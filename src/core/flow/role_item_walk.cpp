@@ -9,7 +9,6 @@
 #include "core/tools/tool_base.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/clip_player.h"
-#include "engine/graphics/sprite_renderer.h"
 
 namespace core {
 namespace {
@@ -119,11 +118,7 @@ Routine RoleItem::ChangeTray() {
     co_await Seconds(kTrayPause);
     PlayClip(*finished.groupObj, isVideo ? "VideoToolGroupDisable" : "ToolGroupDisable");
     Start(DelayShowObj(finished.groupObj, next.groupObj));
-    if (isVideo) {
-        for (const auto& sprite : finished.groupObj->GetAllInChildren<SpriteRenderer>()) {
-            sprite->sortingLayer = SortingLayer::ground;
-        }
-    }
+    if (isVideo) SetSpriteLayer(*finished.groupObj, SortingLayer::ground);
     co_await Seconds(isVideo ? kVideoTraySwap : kTraySwap);
     ShowStageDots(next);
 }

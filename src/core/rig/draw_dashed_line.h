@@ -37,7 +37,6 @@ private:
     void MakeLine();
 
     Ref<LineRenderer> m_line;
-    float offset = 0;
 };
 
 }  // namespace core
