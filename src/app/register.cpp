@@ -2,6 +2,7 @@
 
 #include "core/register.h"
 #include "engine/register.h"
+#include "host/register.h"
 #include "sdk/register.h"
 #include "tools/register.h"
 
@@ -11,6 +12,7 @@ void RegisterAll(engine::Registry& registry) {
     engine::RegisterComponents(registry);
     sdk::RegisterComponents(registry);
     core::RegisterComponents(registry);
+    host::RegisterComponents(registry);
     tools::RegisterComponents(registry);
 }
 

@@ -4,7 +4,6 @@
 #include "core/audio/music_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/data/game_data.h"
-#include "core/flow/register_flow.h"
 #include "core/services/kivo_sdk.h"
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"

@@ -11,6 +11,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/tint.h"
+#include "engine/input/input_cover.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/register_widgets.h"
 
@@ -20,6 +21,8 @@ void RegisterComponents([[maybe_unused]] Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<Camera, LineRenderer, ParticleEmitter, Spline, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
     registry.Add<Animator, ClipPlayer, ParentConstraint, AudioSource>();
+    registry.Add<Camera, LineRenderer, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
+    registry.Add<InputCover>();
     RegisterWidgets(registry);
 }
 

@@ -11,7 +11,7 @@ void FlatIronHairPoint::Describe(Schema<FlatIronHairPoint>& schema) {
 
 void FlatIronHairPoint::ShowEffect() {
     SetActiveIfSet(GetNode().Find("Effect"), true);
-    VibrationController::Impact();
+    VibrationController::instance->Impact();
 }
 
 bool FlatIronHairPoint::AddProgress() {

@@ -10,25 +10,17 @@ namespace {
 
 constexpr float kClipEnd = 0.99F;
 /// What the game asks a hand to play.
-constexpr std::array kStates{"Idle", "work", "leftwork", "endwork", "leftendwork", "catchholdof", "righttrimwork", "lefttrimwork", "trim", "finger", "click", "dian", "dian1ci", "dian_idle", "extrusion", "Tile"};
-
-/// `sample` gives a clip's progress. A frame may step over the threshold and into another clip, whose progress is less.
-template <class Sample>
-Routine WaitForProgress(Sample sample, float threshold) {
-    float before = 0;
-    bool reached = false;
-    while (!reached) {
-        const float progress = sample();
-        reached = progress >= threshold || progress < before;
-        before = progress;
-        co_await NextFrame();
-    }
-}
+constexpr std::array kStates{"Idle",          "work",         "leftwork",  "endwork", "leftendwork", "catchholdof",
+                             "righttrimwork", "lefttrimwork", "trim",      "finger",  "click",       "dian",
+                             "dian1ci",       "dian_idle",    "extrusion", "Tile"};
 
 }  // namespace
 
 Routine WaitForState(Ref<Animator> animator, float threshold) {
-    return WaitForProgress([animator] { return animator->NormalizedTime(); }, threshold);
+    // A long frame may step over the threshold and into the next state.
+    const auto take = animator->Take();
+    while (animator->Take() == take && animator->NormalizedTime() < threshold) co_await NextFrame();
+    co_await NextFrame();
 }
 
 void HandModel::Describe(Schema<HandModel>& schema) {
@@ -41,7 +33,7 @@ void HandModel::Check(ContentCheck& check) const {
     const Ref<Animator> animator = GetNode().GetInChildren<Animator>();
     const Ref<ClipPlayer> player = GetNode().GetInChildren<ClipPlayer>();
     for (const std::string state : kStates) {
-        check.Require(animator ? animator->Has(state) : player && player->Has(state), "the hand can't play " + state);
+        check.Require(animator ? animator->HasState(state) : player && player->Has(state), "the hand can't play " + state);
     }
 }
 
@@ -60,22 +52,23 @@ void HandModel::SetParentConstraint(Ref<Node> arg) {
 }
 
 void HandModel::PlayingHandAnimaotr(std::string_view key, Callback<> back) {
+    const std::string name(key);
     if (_animator) {
-        if (!_animator->Has(key)) return;
-        _animator->Play(key);
+        if (!_animator->HasState(key)) return;
+        _animator->Play(name);
     } else {
         if (!_animation || !_animation->Has(key)) return;
-        _animation->Play(key);
+        _animation->Play(name);
     }
-    if (back) Start(AnimatorBack(std::move(back), std::string(key)));
+    if (back) Start(AnimatorBack(std::move(back), name));
 }
 
 Routine HandModel::AnimatorBack(Callback<> back, std::string clip) {
     if (_animator) {
         co_await WaitForState(_animator, kClipEnd);
     } else {
-        const auto progress = [&] { return _animation->IsPlaying(clip) ? _animation->NormalizedTime() : 1; };
-        co_await WaitForProgress(progress, kClipEnd);
+        while (_animation->IsPlaying(clip) && _animation->NormalizedTime() < kClipEnd) co_await NextFrame();
+        co_await NextFrame();
     }
     back();
 }

@@ -19,7 +19,7 @@ constexpr auto NamesOf(Hand /*hand*/) {
     return std::array{"Left", "Right"};
 }
 
-/// Ends one frame after the animator's state has reached or passed this share of its length.
+/// Ends one frame after the animator's state has reached this share of its length, or has been left.
 Routine WaitForState(Ref<Animator> animator, float threshold);
 
 /// One of the stylist's two animated hands.

@@ -3,6 +3,7 @@
 #include "core/data/game_data.h"
 #include "core/rig/camera_control.h"
 #include "core/story/plot_script.h"
+#include "core/tools/compare/compare_utility.h"
 #include "core/ui/ui_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -125,6 +126,7 @@ void LevelManager::LevelCompleted() {
 }
 
 Routine LevelManager::DelayShowEndPanel() {
+    CompareUtility::OnAuxiliary(true);
     co_await Seconds(kEndPanelDelay);
     UIManager::instance->ShowEndPanel();
 }

@@ -27,7 +27,7 @@ void ShowStageDots(const ToolGroup& tray) {
     Panel().initSchStage(static_cast<int>(tray.tools.size()));
 }
 
-void PlayClip(const Node& node, std::string_view clip) {
+void PlayClip(const Node& node, const std::string& clip) {
     node.Get<ClipPlayer>()->Play(clip);
 }
 

@@ -99,12 +99,18 @@ const std::vector<CutHairObjClass>* RoleSpritePath::getNewScissorsHair(Attributi
 Refs<Node> RoleSpritePath::getHair(int id) const {
     Node& root = GetNode();
     switch (id) {
-        case 0: return {At(root, Hair1Str[0]), At(root, Hair_1)};
-        case 1: return {At(root, Hair_2)};
-        case 2: return {At(root, Hair_3)};
-        case 3: return {At(root, Hair1Str[0])};
-        case 4: return {At(root, Hair_1)};
-        default: return {};
+        case 0:
+            return {At(root, Hair1Str[0]), At(root, Hair_1)};
+        case 1:
+            return {At(root, Hair_2)};
+        case 2:
+            return {At(root, Hair_3)};
+        case 3:
+            return {At(root, Hair1Str[0])};
+        case 4:
+            return {At(root, Hair_1)};
+        default:
+            return {};
     }
 }
 
@@ -114,10 +120,14 @@ Ref<Node> RoleSpritePath::GetHair2() const {
 
 Refs<Node> RoleSpritePath::getEyebrow(int id) const {
     switch (id) {
-        case 0: return deEyebrow;
-        case 1: return Eyebrow1;
-        case 2: return Eyebrow2;
-        default: return {};
+        case 0:
+            return deEyebrow;
+        case 1:
+            return Eyebrow1;
+        case 2:
+            return Eyebrow2;
+        default:
+            return {};
     }
 }
 

@@ -37,7 +37,10 @@ void DrawDashedLine::SetLine(const ScopeMonitoring::Rectangle& rectangle) {
     const auto corner = [this](Vec2 point, Vec2 outwards) { return Vec3(point + outwards * expand, Z_Axis); };
     const Vec3 start = corner(rectangle.left_top_point, {-1, 1});
     if (!m_line) MakeLine();
-    m_line->points = AddLineRenderPos({start, corner(rectangle.right_top_point, {1, 1}), corner(rectangle.right_bottom_point, {1, -1}), corner(rectangle.left_bottom_point, {-1, -1}), start}, kCornerPoints);
+    m_line->points = AddLineRenderPos(
+        {start, corner(rectangle.right_top_point, {1, 1}), corner(rectangle.right_bottom_point, {1, -1}),
+         corner(rectangle.left_bottom_point, {-1, -1}), start},
+        kCornerPoints);
     m_line->GetNode().SetActive(true);
 }
 

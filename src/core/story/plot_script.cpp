@@ -95,7 +95,8 @@ void PlotScript::SetState(PlotGameState value) {
             KivoSDK::MissionFinish(true);
             OnPlotEnd();
             break;
-        case PlotGameState::None: break;
+        case PlotGameState::None:
+            break;
     }
 }
 

@@ -28,7 +28,11 @@ void QuorraSDKManager::Payment(double cash, double currency, int channel) {
 }
 
 void QuorraSDKManager::Payment(double cash, const std::string& productID, int amount, double price, int channel) {
-    Report("payment", {{"cash", to_string(cash)}, {"channel", to_string(channel)}, {"product", productID}, {"amount", to_string(amount)}, {"price", to_string(price)}});
+    Report("payment", {{"cash", to_string(cash)},
+                       {"channel", to_string(channel)},
+                       {"product", productID},
+                       {"amount", to_string(amount)},
+                       {"price", to_string(price)}});
 }
 
 void QuorraSDKManager::BuyItem(const std::string& itemName, int number, double price) {

@@ -11,7 +11,16 @@
 namespace sdk {
 
 enum class AdsEventType : std::uint8_t {
-    OnAdsInit, OnAdsLoaded, OnAdsPlay, OnAdsHide, OnAdsClose, OnAdsComplete, OnAdsRewarded, OnAdsDestroy, OnRealName, OnAntiAddiction
+    OnAdsInit,
+    OnAdsLoaded,
+    OnAdsPlay,
+    OnAdsHide,
+    OnAdsClose,
+    OnAdsComplete,
+    OnAdsRewarded,
+    OnAdsDestroy,
+    OnRealName,
+    OnAntiAddiction
 };
 
 /// One type of advert of one network. An operation that a type has no use for does nothing.

@@ -71,14 +71,23 @@ void SDKBinding::InitSDKByConfig() {
     for (const SDKUnitState& entry : config->allState) {
         if (!entry.selected()) continue;
         switch (entry.sdkTheme) {
-            case SDKPackageTheme::Analystic: CreateAndStart(analysticSDKDic[entry.sdkName], entry); break;
-            case SDKPackageTheme::Ads: CreateAdsManagers(entry); break;
-            case SDKPackageTheme::Feedback: CreateAndStart(feedbackManager, entry); break;
-            case SDKPackageTheme::Leaderboard: CreateAndStart(gameCenterManager, entry); break;
+            case SDKPackageTheme::Analystic:
+                CreateAndStart(analysticSDKDic[entry.sdkName], entry);
+                break;
+            case SDKPackageTheme::Ads:
+                CreateAdsManagers(entry);
+                break;
+            case SDKPackageTheme::Feedback:
+                CreateAndStart(feedbackManager, entry);
+                break;
+            case SDKPackageTheme::Leaderboard:
+                CreateAndStart(gameCenterManager, entry);
+                break;
             case SDKPackageTheme::Monment:
                 if (Create(monmentManager, entry.sdkName)) monmentManager->Initial({});
                 break;
-            default: LogError("SDKPackageTheme不存在该类型");
+            default:
+                LogError("SDKPackageTheme不存在该类型");
         }
     }
     std::erase_if(analysticSDKDic, [](const auto& named) { return !named.second; });

@@ -10,11 +10,22 @@ namespace sdk {
 
 /// The store that a build is made for; `channel` is the default.
 enum class SDKChannelType : std::uint8_t {
-    channel, appstore, googleplay, leyuan233, mmyu, vivo, taptap, oppo, xiaomi, huawei, ohayoo
+    channel,
+    appstore,
+    googleplay,
+    leyuan233,
+    mmyu,
+    vivo,
+    taptap,
+    oppo,
+    xiaomi,
+    huawei,
+    ohayoo
 };
 
 constexpr auto NamesOf(SDKChannelType /*type*/) {
-    return std::array{"channel", "appstore", "googleplay", "leyuan233", "mmyu", "vivo", "taptap", "oppo", "xiaomi", "huawei", "ohayoo"};
+    return std::array{"channel", "appstore", "googleplay", "leyuan233", "mmyu",  "vivo",
+                      "taptap",  "oppo",     "xiaomi",     "huawei",    "ohayoo"};
 }
 
 /// The kinds of outside service. The value 1 is reserved.
@@ -26,13 +37,44 @@ constexpr auto NamesOf(SDKPackageTheme /*theme*/) {
 
 /// Every outside service that a configuration can select, as `<theme>_<name>`. The values 2 to 4 are reserved.
 enum class SDKPackageType : std::uint8_t {
-    Analystic_Quorra, Analystic_Bugly, Ads_TouTiaoAds = 5, Ads_TouTiaoEnAds, Ads_MetaAds, Ads_OhayooAds, Ads_VeltoAds,
-    Ads_Liftoff, Ads_GroMore, Ads_VivoAds, Ads_OppoAds, Ads_MMYAds, Feedback_AliFeedback, Leaderboard_GameCenter,
-    Monment_TapTapMonm, Unidentify
+    Analystic_Quorra,
+    Analystic_Bugly,
+    Ads_TouTiaoAds = 5,
+    Ads_TouTiaoEnAds,
+    Ads_MetaAds,
+    Ads_OhayooAds,
+    Ads_VeltoAds,
+    Ads_Liftoff,
+    Ads_GroMore,
+    Ads_VivoAds,
+    Ads_OppoAds,
+    Ads_MMYAds,
+    Feedback_AliFeedback,
+    Leaderboard_GameCenter,
+    Monment_TapTapMonm,
+    Unidentify
 };
 
 constexpr auto NamesOf(SDKPackageType /*type*/) {
-    return std::array{"Analystic_Quorra", "Analystic_Bugly", "", "", "", "Ads_TouTiaoAds", "Ads_TouTiaoEnAds", "Ads_MetaAds", "Ads_OhayooAds", "Ads_VeltoAds", "Ads_Liftoff", "Ads_GroMore", "Ads_VivoAds", "Ads_OppoAds", "Ads_MMYAds", "Feedback_AliFeedback", "Leaderboard_GameCenter", "Monment_TapTapMonm", "Unidentify"};
+    return std::array{"Analystic_Quorra",
+                      "Analystic_Bugly",
+                      "",
+                      "",
+                      "",
+                      "Ads_TouTiaoAds",
+                      "Ads_TouTiaoEnAds",
+                      "Ads_MetaAds",
+                      "Ads_OhayooAds",
+                      "Ads_VeltoAds",
+                      "Ads_Liftoff",
+                      "Ads_GroMore",
+                      "Ads_VivoAds",
+                      "Ads_OppoAds",
+                      "Ads_MMYAds",
+                      "Feedback_AliFeedback",
+                      "Leaderboard_GameCenter",
+                      "Monment_TapTapMonm",
+                      "Unidentify"};
 }
 
 /// `Init` is the network's start-up, `Full` the interstitial and `Video` the rewarded video.
