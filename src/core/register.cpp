@@ -5,9 +5,9 @@
 #include "core/audio/vibration_controller.h"
 #include "core/data/game_data.h"
 #include "core/services/kivo_sdk.h"
+#include "core/services/platform_info.h"
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"
-#include "core/services/platform_info.h"
 #include "core/ui/register_ui.h"
 #include "engine/scene/schema.h"
 
@@ -20,7 +20,6 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<KivoSDK, PlatformInfo>();
     RegisterInterface(registry);
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
-    RegisterFlow(registry);
 }
 
 }  // namespace core

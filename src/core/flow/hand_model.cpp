@@ -33,7 +33,8 @@ void HandModel::Check(ContentCheck& check) const {
     const Ref<Animator> animator = GetNode().GetInChildren<Animator>();
     const Ref<ClipPlayer> player = GetNode().GetInChildren<ClipPlayer>();
     for (const std::string state : kStates) {
-        check.Require(animator ? animator->HasState(state) : player && player->Has(state), "the hand can't play " + state);
+        check.Require(animator ? animator->HasState(state) : player && player->Has(state),
+                      "the hand can't play " + state);
     }
 }
 
