@@ -12,6 +12,7 @@ namespace core {
 class ModalPanel : public Component {
 public:
     static void Describe(Schema<ModalPanel>& schema);
+    void Check(ContentCheck& check) const override;
 
     void ClickMainBut();
     void ClickCloseBut();
