@@ -9,6 +9,7 @@
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"
 #include "core/ui/register_ui.h"
+#include "core/tools/register_tools.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -16,6 +17,7 @@ namespace core {
 void RegisterComponents(engine::Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<SourceBase, MusicBase, AudioScript, VibrationController>();
+    RegisterToolFramework(registry);
     registry.Add<GameData>();
     registry.Add<KivoSDK, PlatformInfo>();
     RegisterInterface(registry);

@@ -25,6 +25,9 @@ constexpr auto NamesOf(ToolState) {
 /// Moves every sprite at or below `top` to a sorting layer.
 void SetSpriteLayer(Node& top, SortingLayer layer);
 
+/// Asks for a camera preset if the customer is the video variant.
+void RequestVideoPreset(int preset);
+
 /// What every tool shares: its five states, the lock, the pick-up, being carried, and the way home.
 ///
 /// The customer's walk makes a tool Ready. It becomes Moving by itself and Using at its trigger point; the tool's own

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/description.h"
+
+namespace core {
+
+void RegisterToolFramework(engine::Registry& registry);
+
+}  // namespace core

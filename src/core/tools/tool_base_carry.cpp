@@ -1,0 +1,114 @@
+// How a tool moves: under the finger, and in its glides.
+#include "core/rig/touch_operating_system.h"
+#include "core/tools/tool_base.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+
+namespace core {
+namespace {
+
+constexpr float kHintClearance = 1;
+
+constexpr float kScreenMargin = 10;
+constexpr Vec2 kAboveFinger{0, 1};
+constexpr Rect kGlideBox{{-15, -7}, {-3, -2}};
+/// The whole-face cushion opens upwards, and would cover the face from the usual height.
+constexpr int kTallToolId = 30066;
+constexpr float kTallToolTop = -4;
+
+struct Glide {
+    float rate;
+    float arrival;
+};
+constexpr Glide kToFinger{20, 0.3F};
+constexpr Glide kToTarget{5, 0.1F};
+constexpr Glide kToScale{10, 0.1F};
+constexpr float kSecondsBeforeGlide = 0.5F;
+
+bool IsCarried(ToolState state) {
+    return state == ToolState::Moving || state == ToolState::Using;
+}
+
+}  // namespace
+
+void ToolBase::OnPress() {
+    if (IsCarried(state_) && !EasyMode) SetActiveIfSet(toolRange, true);
+}
+
+void ToolBase::OnRelease() {
+    if (!EasyMode) SetActiveIfSet(toolRange, false);
+}
+
+void ToolBase::OnDrag() {
+    if ((EasyMode && !isCanDrag) || !IsCarried(state_)) return;
+    const bool blocked = (state_ == ToolState::Using && !isCanDrag) || IsDragBlocked();
+    AllowDrag(!blocked);
+    if (blocked) return;
+    if (tipHand && tipHand->IsInPlace() && IsWithin(tipHand->GetNode(), kHintClearance)) HideHint();
+    if (state_ == ToolState::Moving && IsWithin(*triggerTrans, JudgeFloat)) SetState(ToolState::Using);
+}
+
+void ToolBase::AllowDrag(bool allowed) {
+    if (!touchOperating) return;
+    touchOperating->SwitchingState(allowed ? OperationStatus::workable : OperationStatus::unallowable);
+}
+
+Vec2 ToolBase::LimitGlide(Vec2 target) const {
+    const float top = ToolId == kTallToolId ? kTallToolTop : kGlideBox.max.y;
+    return {std::clamp(target.x, kGlideBox.min.x, kGlideBox.max.x), std::clamp(target.y, kGlideBox.min.y, top)};
+}
+
+Routine ToolBase::MoveTarget(bool Limit) {
+    IeDelayMove = true;
+    const Vec2 farCorner = Vec2(Global<Screen>().size) - kScreenMargin;
+    const Vec2 finger = glm::clamp(Global<Input>().PointerPosition(), Vec2(kScreenMargin), farCorner);
+    Vec2 target = Vec2(Camera::Main()->ScreenToWorld(finger)) + kAboveFinger;
+    if (Limit) {
+        LogInfo("限制");
+        target = LimitGlide(target);
+    }
+    while (Distance(Position(), target) > kToFinger.arrival) {
+        SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
+        co_await FixedStep();
+    }
+    IeDelayMove = false;
+}
+
+Routine ToolBase::MoveToTargetPoint(Vec2 target, Callback<> callback) {
+    co_await Seconds(kSecondsBeforeGlide);
+    // Two glides would pull against each other for ever, and one that outlived the tool would wake it again.
+    const int glide = ++latestGlide_;
+    while (glide == latestGlide_ && IsCarried(state_)) {
+        if (Distance(Position(), target) <= kToTarget.arrival) {
+            callback();
+            if (state_ == ToolState::Moving) SetState(ToolState::Using);
+            break;
+        }
+        SnapTo(Lerp(Position(), target, kFixedStep * kToTarget.rate));
+        co_await FixedStep();
+    }
+}
+
+Routine ToolBase::ScaToTar(Vec3 tarSca) {
+    Node& node = GetNode();
+    while (glm::distance(node.LocalScale(), tarSca) > kToScale.arrival) {
+        node.SetLocalScale(Lerp(node.LocalScale(), tarSca, kFixedStep * kToScale.rate));
+        co_await FixedStep();
+    }
+}
+
+Vec2 ToolBase::GetWorldToScreenSize(const Node& obj) const {
+    const Rect around = Rect::Around(obj.Position(), obj.Get<SpriteRenderer>()->Bounds().Size());
+    const Camera& camera = *Camera::Main();
+    return camera.WorldToScreen(around.max) - camera.WorldToScreen(around.min);
+}
+
+Vec2 ToolBase::ReadScreenPositionTextureColor(Vec2 screenPoint, Vec2 picPosition, Vec2 picSize,
+                                              const Texture& texture) const {
+    const Vec2 texels = texture.Size();
+    const Vec2 p = (screenPoint - (picPosition - picSize / 2.0F)) * (texels.x / picSize.x);
+    return p.x > 0 && p.x < texels.x && p.y > 0 && p.y < texels.y ? p : Vec2{};
+}
+
+}  // namespace core

@@ -1,0 +1,72 @@
+// Steps that many tools take in the same way.
+#include "core/events/action_tool.h"
+#include "core/flow/level_manager.h"
+#include "core/tools/color_disc.h"
+#include "core/tools/tool_base.h"
+#include "engine/geometry/collider.h"
+#include "engine/input/input.h"
+
+namespace core {
+namespace {
+
+constexpr float kSecondsAfterChoice = 1;
+
+}  // namespace
+
+void SetSpriteLayer(Node& top, SortingLayer layer) {
+    for (const Ref<SpriteRenderer>& renderer : top.GetAllInChildren<SpriteRenderer>()) renderer->layer = layer;
+}
+
+void RequestVideoPreset(int preset) {
+    if (IsVideoCustomer()) ActionTool::CameraAction().Camera_SetCameraData(preset);
+}
+
+Routine ToolBase::FinishAfter(float seconds) {
+    co_await Seconds(seconds);
+    if (state_ == ToolState::Using) SetState(ToolState::Used);
+}
+
+void ToolBase::PointNewHint(Vec2 point) {
+    DestroyHint();
+    tipHand = ToolTipHand::Make();
+    MoveHint(point);
+}
+
+void ToolBase::MoveHint(Vec2 point) const {
+    if (tipHand) tipHand->SetToolTip(point);
+}
+
+void ToolBase::HideHint() const {
+    if (tipHand) tipHand->GetNode().SetActive(false);
+}
+
+void ToolBase::DestroyHint() {
+    if (tipHand) std::exchange(tipHand, nullptr)->GetNode().Destroy();
+}
+
+void ToolBase::OpenDisc(ColorDisc& disc, Callback<> chosen) {
+    PointNewHint(disc.GetNode().Position());
+    pauseDelay = true;
+    disc.ShowDisc(std::move(chosen), std::to_string(ToolId));
+}
+
+void ToolBase::ResumeAfterDisc() {
+    SetColliderEnabled(true);
+    MoveHint(Position());
+    pauseDelay = false;
+    CallLater("DelayClickTool", kSecondsAfterChoice);
+}
+
+void ToolBase::SetColliderEnabled(bool enabled) {
+    if (const auto collider = GetNode().Get<BoxCollider>()) collider->SetEnabled(enabled);
+}
+
+void ToolBase::ReadyOnDebugKey() {
+    if (Global<Input>().WasKeyPressed('r')) SetState(ToolState::Ready);
+}
+
+void ToolBase::HideProgress() {
+    ActionTool::UIAction().UI_AddBar(-1, -1, 0);
+}
+
+}  // namespace core

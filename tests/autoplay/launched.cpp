@@ -1,0 +1,60 @@
+#include "autoplay/launched.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/graphics/draw_world.h"
+#include "engine/graphics/png.h"
+#include "engine/storage/preferences.h"
+#include "host/video/window.h"
+
+namespace autoplay {
+namespace {
+
+using namespace engine;
+
+/// Any fixed date will do: the same seed must give the same game.
+constexpr double kLaunchDate = 1.8e9;
+
+}  // namespace
+
+Launched::Launched(const Settings& given, const std::filesystem::path& dataFolder)
+    : settings(given), listener_([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Fault) faults_.emplace_back(line);
+      }) {
+    if (dataFolder.empty() && settings.firstLevel > 1) Preferences(folder_.Path()).SetInt("lvId", settings.firstLevel - 1);
+    app_ = std::make_unique<app::App>(app::Launch{
+        .pack = LUMORA_PACK,
+        .dataFolder = dataFolder.empty() ? folder_.Path() : dataFolder,
+        .scene = settings.scene,
+        .language = settings.language,
+        .seed = settings.seed,
+        .screenSize = settings.size,
+        .calendar = {[] { return kLaunchDate + Global<Clock>().realNow; }},
+    });
+}
+
+Launched::~Launched() = default;
+
+void Launched::Step(float seconds) {
+    app_->Frame(seconds);
+    if (!faults_.empty()) throw std::runtime_error("fault: " + std::exchange(faults_, {}).front());
+}
+
+Bitmap Launched::Screenshot() {
+    if (!window_) window_ = std::make_unique<host::Window>(host::Window::Settings{.size = settings.size, .offscreen = true});
+    DrawWorld(window_->GetRenderer());
+    return window_->GetRenderer().ReadScreen();
+}
+
+void Launched::Shoot(const std::string& name) {
+    if (settings.shots.empty()) return;
+    std::string file = fmt::format("{:03}-{}.png", ++shots_, name);
+    std::ranges::replace_if(file, [](char c) { return c == ' ' || c == '/'; }, '-');
+    std::filesystem::create_directories(settings.shots);
+    std::ofstream(settings.shots / file, std::ios::binary) << EncodePng(Screenshot());
+}
+
+}  // namespace autoplay

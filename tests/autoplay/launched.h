@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "autoplay/settings.h"
+#include "engine/base/log.h"
+#include "engine/graphics/bitmap.h"
+#include "support/temp_folder.h"
+
+namespace host {
+class Window;
+}
+
+namespace autoplay {
+
+/// The real game with the real pack, on a clock that runs as fast as the machine allows.
+class Launched {
+public:
+    /// With no `dataFolder` it starts from an empty one, in which only the first level to play is stored.
+    explicit Launched(const Settings& settings, const std::filesystem::path& dataFolder = {});
+    ~Launched();
+
+    /// Throws when the frame logs a fault.
+    void Step(float seconds);
+    /// The screen as it is now.
+    engine::Bitmap Screenshot();
+    /// Saves the screen under a numbered name, if frames were asked for.
+    void Shoot(const std::string& name);
+
+    const Settings settings;
+
+private:
+    support::TempFolder folder_;
+    std::vector<std::string> faults_;
+    engine::LogListener listener_;
+    std::unique_ptr<host::Window> window_;
+    std::unique_ptr<app::App> app_;
+    int shots_ = 0;
+};
+
+}  // namespace autoplay
