@@ -4,12 +4,13 @@
 #include "core/audio/music_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/data/game_data.h"
+#include "core/flow/register_flow.h"
 #include "core/services/kivo_sdk.h"
 #include "core/services/platform_info.h"
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"
-#include "core/ui/register_ui.h"
 #include "core/tools/register_tools.h"
+#include "core/ui/register_ui.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -22,6 +23,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<KivoSDK, PlatformInfo>();
     RegisterInterface(registry);
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
+    RegisterFlow(registry);
 }
 
 }  // namespace core

@@ -24,7 +24,8 @@ Launched::Launched(const Settings& given, const std::filesystem::path& dataFolde
     : settings(given), listener_([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::Fault) faults_.emplace_back(line);
       }) {
-    if (dataFolder.empty() && settings.firstLevel > 1) Preferences(folder_.Path()).SetInt("lvId", settings.firstLevel - 1);
+    if (dataFolder.empty() && settings.firstLevel > 1)
+        Preferences(folder_.Path()).SetInt("lvId", settings.firstLevel - 1);
     app_ = std::make_unique<app::App>(app::Launch{
         .pack = LUMORA_PACK,
         .dataFolder = dataFolder.empty() ? folder_.Path() : dataFolder,
@@ -44,7 +45,8 @@ void Launched::Step(float seconds) {
 }
 
 Bitmap Launched::Screenshot() {
-    if (!window_) window_ = std::make_unique<host::Window>(host::Window::Settings{.size = settings.size, .offscreen = true});
+    if (!window_)
+        window_ = std::make_unique<host::Window>(host::Window::Settings{.size = settings.size, .offscreen = true});
     DrawWorld(window_->GetRenderer());
     return window_->GetRenderer().ReadScreen();
 }
@@ -52,7 +54,8 @@ Bitmap Launched::Screenshot() {
 void Launched::Shoot(const std::string& name) {
     if (settings.shots.empty()) return;
     std::string file = fmt::format("{:03}-{}.png", ++shots_, name);
-    std::ranges::replace_if(file, [](char c) { return c == ' ' || c == '/'; }, '-');
+    std::ranges::replace_if(
+        file, [](char c) { return c == ' ' || c == '/'; }, '-');
     std::filesystem::create_directories(settings.shots);
     std::ofstream(settings.shots / file, std::ios::binary) << EncodePng(Screenshot());
 }

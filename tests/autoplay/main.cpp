@@ -18,7 +18,8 @@ void Declare(CLI::App& command, autoplay::Settings& settings) {
         settings.levelCount = level == "all" ? GameData::kLevelCount : 1;
     };
     const auto setSize = [&settings](const std::string& size) { settings.size = *app::ParseScreenSize(size); };
-    const std::map<std::string, Style> styles{{"careful", Style::careful}, {"slow", Style::slow}, {"clumsy", Style::clumsy}};
+    const std::map<std::string, Style> styles{
+        {"careful", Style::careful}, {"slow", Style::slow}, {"clumsy", Style::clumsy}};
     const std::map<std::string, Ads> ads{{"watch", Ads::watch}, {"skip", Ads::skip}, {"offline", Ads::offline}};
 
     command.add_option_function<std::string>("--level", setLevel, "1 to 14, or all")
@@ -45,7 +46,8 @@ int main(int argc, char** argv) try {
     autoplay::Player player(game);
     for (int played = 0; played < settings.levelCount; ++played) {
         const autoplay::LevelReport report = player.PlayLevel();
-        fmt::print("level {} ({}), {:.0f} s: {}\n", report.level, report.customer, report.seconds, fmt::join(report.tools, ", "));
+        fmt::print("level {} ({}), {:.0f} s: {}\n", report.level, report.customer, report.seconds,
+                   fmt::join(report.tools, ", "));
     }
     fmt::print("next is level {}\n", GameData::lvId() + 1);
     return EXIT_SUCCESS;

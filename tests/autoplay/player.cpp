@@ -124,10 +124,9 @@ void Player::Wait(float seconds) {
 }
 
 void Player::Fail(const std::string& reason) const {
-    const std::string tool =
-        tool_ ? fmt::format("{} ({}) is {}", tool_->GetNode().Name(), tool_->Type().name,
-                            NamesOf(ToolState{}).at(static_cast<std::size_t>(tool_->State())))
-              : "no tool is current";
+    const std::string tool = tool_ ? fmt::format("{} ({}) is {}", tool_->GetNode().Name(), tool_->Type().name,
+                                                 NamesOf(ToolState{}).at(static_cast<std::size_t>(tool_->State())))
+                                   : "no tool is current";
     throw std::runtime_error(fmt::format("{}; level {}, prompt '{}', {}, seed {}", reason, core::GameData::lvId() + 1,
                                          promptName_, tool, game_.settings.seed));
 }

@@ -39,7 +39,8 @@ Scrub::Scrub(const Refs<Node>& sprites, float rowGap) {
         const Rect inside = Rect::Around(bounds.Centre(), bounds.Size() - kWaypointReach);
         const int rows = std::max(1, static_cast<int>(std::ceil(inside.Size().y / rowGap)));
         for (int row = 0; row < rows; ++row) {
-            const float y = Lerp(inside.max.y, inside.min.y, (static_cast<float>(row) + 0.5F) / static_cast<float>(rows));
+            const float y =
+                Lerp(inside.max.y, inside.min.y, (static_cast<float>(row) + 0.5F) / static_cast<float>(rows));
             route_.emplace_back(row % 2 == 0 ? inside.min.x : inside.max.x, y);
             route_.emplace_back(row % 2 == 0 ? inside.max.x : inside.min.x, y);
         }

@@ -46,7 +46,8 @@ void ToolTemp::Jump() {
     constexpr float kHopSeconds = 0.3F;
     constexpr float kRestSeconds = 2;
     Node& node = GetNode();
-    jump_ = LoopTween(*this, RiseBy(node, kHop, kHopSeconds).Then(RiseBy(node, -kHop, kHopSeconds)).Then(Delay(kRestSeconds)));
+    jump_ = LoopTween(*this,
+                      RiseBy(node, kHop, kHopSeconds).Then(RiseBy(node, -kHop, kHopSeconds)).Then(Delay(kRestSeconds)));
     Pause(true);
 }
 
@@ -105,7 +106,9 @@ void ToolTemp::StateOnUsed() {
 }
 
 void ToolTemp::Sequence_Take(Node& tag, bool right, const Callback<>& back) {
-    const auto tilt = [&](float degrees, float seconds) { return TurnTo(tag, {right ? degrees : -degrees, 0, 0}, seconds); };
+    const auto tilt = [&](float degrees, float seconds) {
+        return TurnTo(tag, {right ? degrees : -degrees, 0, 0}, seconds);
+    };
     const auto click = [] { PlaySound(&SourceBase::StickOn); };
     const auto taken = [this, back] {
         isCanDrag = true;
@@ -113,7 +116,14 @@ void ToolTemp::Sequence_Take(Node& tag, bool right, const Callback<>& back) {
         FindTagCamera();
     };
     doTake_.Kill();
-    doTake_ = StartTween(*this, Delay(0.1F).Then(tilt(25, 0.5F)).Then(tilt(17, 0.1F)).Then(click).Then(Delay(0.15F)).Then(tilt(25, 0.1F)).Then(tilt(0, 0.2F)).Then(taken));
+    doTake_ = StartTween(*this, Delay(0.1F)
+                                    .Then(tilt(25, 0.5F))
+                                    .Then(tilt(17, 0.1F))
+                                    .Then(click)
+                                    .Then(Delay(0.15F))
+                                    .Then(tilt(25, 0.1F))
+                                    .Then(tilt(0, 0.2F))
+                                    .Then(taken));
 }
 
 void ToolTemp::PlayingHandAnimaotr(const std::string& key, const Callback<>& back) {

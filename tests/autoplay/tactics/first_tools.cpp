@@ -19,7 +19,8 @@ Tactic Wipe(ToolBase& tool, Random& /*random*/) {
 /// For the tools that show no hint hand: their areas are framed, or plain from what the tool is.
 Tactic VisitAreas(ToolBase& tool, const Refs<Node>& areas) {
     return [&tool, areas] {
-        const auto open = std::ranges::find_if(areas, [](auto area) { return !area->template Get<core::Eyebrow>()->isSuc; });
+        const auto open =
+            std::ranges::find_if(areas, [](auto area) { return !area->template Get<core::Eyebrow>()->isSuc; });
         if (tool.State() != ToolState::Using || open == areas.end()) return FollowHint(tool);
         return Carry(tool.GetNode(), (*open)->Position());
     };
@@ -31,7 +32,8 @@ const TacticFor kRouge("Rouge", [](ToolBase& tool, Random&) {
     constexpr int kCheeksId = 3014;
     return VisitAreas(tool, tool.ToolId == kCheeksId ? CustomerParts().rouges : CustomerParts().bodyFace);
 });
-const TacticFor kEyeliner("eyeliner", [](ToolBase& tool, Random&) { return VisitAreas(tool, CustomerParts().Eyeliner); });
+const TacticFor kEyeliner("eyeliner",
+                          [](ToolBase& tool, Random&) { return VisitAreas(tool, CustomerParts().Eyeliner); });
 const TacticFor kNoseShadow("NasalShadow",
                             [](ToolBase& tool, Random&) { return VisitAreas(tool, CustomerParts().getEyeShadow(0)); });
 
