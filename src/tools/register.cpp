@@ -8,6 +8,46 @@ namespace tools {
 void RegisterComponents([[maybe_unused]] engine::Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<SqueezeAcne, ExampleGrowingRoot>();
+#include "tools/cleaning/cleansing_wipe.h"
+#include "tools/common/style_holders.h"
+#include "tools/makeup/air_cushion.h"
+#include "tools/makeup/concealer.h"
+#include "tools/makeup/diy_eye_shadow.h"
+#include "tools/makeup/diy_lipstick.h"
+#include "tools/makeup/eye_black.h"
+#include "tools/makeup/eye_shadow.h"
+#include "tools/makeup/eyebrow_effect.h"
+#include "tools/makeup/eyebrow_pencil.h"
+#include "tools/makeup/eyebrow_razor.h"
+#include "tools/makeup/eyebrow_scraper.h"
+#include "tools/makeup/eyeliner.h"
+#include "tools/makeup/lipstick.h"
+#include "tools/makeup/nasal_shadow.h"
+#include "tools/makeup/powder_puff.h"
+#include "tools/makeup/rouge.h"
+#include "tools/relay/currency_script.h"
+
+namespace tools {
+
+void RegisterComponents(engine::Registry& registry) {
+    registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
+    registry.Add<CleansingWipe>();
+    registry.Add<currencyScript>();
+    registry.Add<airCushion>();
+    registry.Add<Concealer>();
+    registry.Add<DiyEyeShadow>();
+    registry.Add<DiyLipstick>();
+    registry.Add<EyeBlack>();
+    registry.Add<EyeShadow>();
+    registry.Add<EyebrowEffect>();
+    registry.Add<EyebrowPencil>();
+    registry.Add<EyebrowRazor>();
+    registry.Add<EyebrowScraper>();
+    registry.Add<eyeliner>();
+    registry.Add<lipstick>();
+    registry.Add<NasalShadow>();
+    registry.Add<PowderPuff>();
+    registry.Add<Rouge>();
 }
 
 }  // namespace tools

@@ -47,6 +47,12 @@ public:
     bool IsDragBlocked() const { return isEnable || isPauseMove || isToolEnable || IeDelayMove; }
     Ref<ToolTipHand> Hint() const { return tipHand; }
 
+    /// The size of a node's sprite in screen pixels.
+    virtual Vec2 GetWorldToScreenSize(const Node& obj) const;
+    /// The texel under a screen point, or (0, 0) when the point is outside the picture.
+    virtual Vec2 ReadScreenPositionTextureColor(Vec2 screenPoint, Vec2 picPosition, Vec2 picSize,
+                                                const Texture& texture) const;
+
     void Check(ContentCheck& check) const override;
 
     int ToolId = 0;
@@ -75,11 +81,6 @@ protected:
     virtual void StateOnUsed();
     virtual void MoveHandToDefault(bool setParent);
     virtual void OnReset();
-    /// The size of a node's sprite in screen pixels.
-    virtual Vec2 GetWorldToScreenSize(const Node& obj) const;
-    /// The texel under a screen point, or (0, 0) when the point is outside the picture.
-    virtual Vec2 ReadScreenPositionTextureColor(Vec2 screenPoint, Vec2 picPosition, Vec2 picSize,
-                                                const Texture& texture) const;
 
     /// Waits, glides to the point, calls back and becomes Using. A later glide or the tool's end cuts it short.
     Routine MoveToTargetPoint(Vec2 target, Callback<> callback = {});

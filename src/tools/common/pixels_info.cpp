@@ -92,4 +92,8 @@ bool PixelsInfo::IsOpen(Int2 texel) const {
     return isOpen_[static_cast<std::size_t>(texel.y * main_tex->Width() + texel.x)] != 0;
 }
 
+std::size_t PixelsInfo::RecordBytes() const {
+    return std::span(_color).size_bytes() + std::span(_a).size_bytes() + std::span(isOpen_).size_bytes();
+}
+
 }  // namespace tools

@@ -45,9 +45,6 @@ struct Stroke {
 /// One paintable sprite: its texture, which is painted in place, and what is remembered of each texel.
 class PixelsInfo {
 public:
-    /// The memory that the records take.
-    static constexpr std::size_t kBytesPerTexel = sizeof(Texel) + sizeof(std::uint16_t) + sizeof(std::uint8_t);
-
     PixelsInfo(Ref<Node> node, std::shared_ptr<Texture> texture) : OpSprite(node), main_tex(std::move(texture)) {}
 
     /// Records and prepares the next columns. Stamps do nothing until the last is recorded.
@@ -62,6 +59,8 @@ public:
 
     /// Whether the texel is visible in the picture and no stamp has finished it yet.
     bool IsOpen(Int2 texel) const;
+    /// The memory that the records take.
+    std::size_t RecordBytes() const;
 
     Ref<Node> OpSprite;
     std::shared_ptr<Texture> main_tex;

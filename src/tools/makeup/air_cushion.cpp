@@ -1,0 +1,156 @@
+#include "tools/makeup/air_cushion.h"
+
+#include "core/audio/source_base.h"
+#include "core/audio/vibration_controller.h"
+#include "core/flow/level_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+
+namespace tools {
+namespace {
+
+/// Lays foundation over the whole face; every other cushion covers blotches.
+constexpr int kWholeFaceToolId = 30066;
+constexpr int kDips = 3;
+constexpr float kPuffArrival = 0.1F;
+constexpr int kPatSound = 0;
+constexpr int kDipSound = 1;
+
+}  // namespace
+
+void airCushion::Describe(Schema<airCushion>& schema) {
+    schema.Extends<AnimatedTool>();
+    DescribePainter(schema);
+    schema.Required("BoxObj", &airCushion::BoxObj);
+    schema.Required("powderPuff", &airCushion::powderPuff);
+    schema.Required("Puff", &airCushion::Puff);
+    schema.Required("effect", &airCushion::effect);
+}
+
+void airCushion::Check(ContentCheck& check) const {
+    AreaTool::Check(check);
+    check.Require(!effect.empty(), "effect needs an entry to copy at each pat");
+    const auto parts = PartsToCheck();
+    if (!parts) return;
+    if (ToolId == kWholeFaceToolId) return CheckAreas(check, parts->bodyFace, "bodyFace");
+    for (const Ref<Node>& blotch : parts->getFaceDirt()) {
+        const Ref<Eyebrow> area = blotch->Get<Eyebrow>();
+        check.Require(area && area->HideObj && (area->HideObj == blotch || blotch->IsUnder(*area->HideObj)),
+                      blotch->Name() + " needs an Eyebrow whose HideObj hides it, or the cushion never ends");
+    }
+}
+
+void airCushion::OnFrame() {
+    ReadyOnDebugKey();
+    if (State() == ToolState::Using) RunToolAniWhileHeld();
+    PaceOpening();
+}
+
+void airCushion::StateOnReady() {
+    AreaTool::StateOnReady();
+    const Refs<Node> nodes = ToolId == kWholeFaceToolId ? CustomerParts().bodyFace : CustomerParts().getFaceDirt();
+    SetAreas(nodes, Dirt_Face::Frame::OnItsNode);
+    BoxObj->SetParent(ToolAni->GetNode());
+    PutPuffInBox();
+    TriggerAtFirstAreaIfEasy();
+    RestartToolAni();
+    Init(nodes);
+}
+
+void airCushion::PutPuffInBox() {
+    powderPuff->SetParent(*BoxObj);
+    powderPuff->SetLocalPosition({});
+    Puff->SetActive(false);
+    powderPuff->SetActive(true);
+}
+
+void airCushion::StateOnMoving() {
+    AreaTool::StateOnMoving();
+    HoldBoxOrOpen();
+}
+
+void airCushion::DelayOnMoving(bool Limit) {
+    if (!EasyMode) AreaTool::DelayOnMoving(Limit);
+    BeginOpening();
+    HoldWithHand(Hand::Right, rightHandDot, "finger");
+    if (!EasyMode) PointAtFirstArea();
+}
+
+void airCushion::PuffDipping() {
+    if (++PuffDippingTime >= kDips) {
+        if (EasyMode) AreaTool::DelayOnMoving(false);
+        isEnable = false;
+        powderPuff->SetParent(ToolAni->GetNode());
+        BoxObj->SetParent(Customer().GetNode());
+        Start(MovePuffToMouse());
+        SetState(ToolState::Using);
+    }
+    SourceBase::instance->PlayPattingFansSound(kDipSound);
+}
+
+Routine airCushion::MovePuffToMouse() {
+    while (Distance(powderPuff->LocalPosition(), Vec2{}) > kPuffArrival) {
+        powderPuff->SetLocalPosition({Lerp(Vec2(powderPuff->LocalPosition()), Vec2{}, DeltaTime()), 0});
+        co_await FixedStep();
+    }
+    Puff->SetActive(true);
+    powderPuff->SetActive(false);
+    rightHandDot->SetParent(*Puff);
+}
+
+void airCushion::StateOnUsing() {
+    AreaTool::StateOnUsing();
+    SetWorking(true);
+}
+
+void airCushion::Work() {
+    ShowPatEffect();
+    SourceBase::instance->PlayPattingFansSound(kPatSound);
+    VibrationController::instance->Impact();
+    Paint();
+}
+
+void airCushion::ShowPatEffect() const {
+    const Node& original = *effect.at(Global<Random>().Index(effect.size()));
+    Node& copy = original.CopyTo(World::Current().Scene());
+    copy.SetPosition(original.Position());
+    copy.SetRotation({});
+    copy.SetActive(true);
+}
+
+bool airCushion::IsOpen(const Dirt_Face& area) const {
+    return ToolId == kWholeFaceToolId ? !area.dirtScript->isSuc : area.Dirt->IsActiveInScene();
+}
+
+void airCushion::JudgResult() {
+    if (!MeasureProgress(pixelsInfos)) return;
+    if (!std::exchange(isComplete, true)) ShowFinishedFace();
+    for (const Dirt_Face& area : areas) area.dirtScript->SucAdd();
+    SetWorking(false);
+    if (FirstOpenArea() != nullptr) return;
+    MoveHandToDefault(true);
+    Start(DelayEndWork());
+}
+
+void airCushion::ShowFinishedFace() {
+    VibrationController::instance->Impact();
+    Restore();
+    Node& first = *areas.at(0).Dirt;
+    if (const Ref<Node> face = first.Find("Face")) {
+        first.Get<SpriteRenderer>()->SetEnabled(false);
+        face->SetActive(true);
+    }
+    Customer().ShowEffect(first.Position());
+}
+
+void airCushion::StateOnUsed() {
+    ReleaseHand(Hand::Left);
+    BoxObj->SetParent(ToolAni->GetNode());
+    BoxObj->SetLocalPosition({});
+    PutPuffInBox();
+    HideFrames();
+    AreaTool::StateOnUsed();
+    Customer().StartTool();
+}
+
+}  // namespace tools
