@@ -27,27 +27,27 @@ void RegisterComponents([[maybe_unused]] engine::Registry& registry) {
 #include "tools/makeup/rouge.h"
 #include "tools/relay/currency_script.h"
 
-namespace tools {
+    namespace tools {
 
-void RegisterComponents(engine::Registry& registry) {
-    registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
-    registry.Add<CleansingWipe>();
-    registry.Add<currencyScript>();
-    registry.Add<airCushion>();
-    registry.Add<Concealer>();
-    registry.Add<DiyEyeShadow>();
-    registry.Add<DiyLipstick>();
-    registry.Add<EyeBlack>();
-    registry.Add<EyeShadow>();
-    registry.Add<EyebrowEffect>();
-    registry.Add<EyebrowPencil>();
-    registry.Add<EyebrowRazor>();
-    registry.Add<EyebrowScraper>();
-    registry.Add<eyeliner>();
-    registry.Add<lipstick>();
-    registry.Add<NasalShadow>();
-    registry.Add<PowderPuff>();
-    registry.Add<Rouge>();
-}
+    void RegisterComponents(engine::Registry& registry) {
+        registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
+        registry.Add<CleansingWipe>();
+        registry.Add<currencyScript>();
+        registry.Add<airCushion>();
+        registry.Add<Concealer>();
+        registry.Add<DiyEyeShadow>();
+        registry.Add<DiyLipstick>();
+        registry.Add<EyeBlack>();
+        registry.Add<EyeShadow>();
+        registry.Add<EyebrowEffect>();
+        registry.Add<EyebrowPencil>();
+        registry.Add<EyebrowRazor>();
+        registry.Add<EyebrowScraper>();
+        registry.Add<eyeliner>();
+        registry.Add<lipstick>();
+        registry.Add<NasalShadow>();
+        registry.Add<PowderPuff>();
+        registry.Add<Rouge>();
+    }
 
-}  // namespace tools
+    }  // namespace tools
