@@ -12,7 +12,7 @@ namespace engine {
 void DrawSprite(Renderer& renderer, const View& view, const Sprite& sprite, const Transform& toPixels, Color color);
 
 /// Shows a sprite with its pivot on the node.
-class SpriteRenderer final : public Drawable, public Colored, public SpriteHolder {
+class SpriteRenderer final : public Drawable, public Colored, public SpriteHolder, public Ordered {
 public:
     static void Describe(Schema<SpriteRenderer>& schema);
 
@@ -24,6 +24,8 @@ public:
     void SetColor(const Color& value) override { color = value; }
     const std::shared_ptr<Sprite>& GetSprite() const override { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> value) override { sprite = std::move(value); }
+    int GetOrder() const override { return order; }
+    void SetOrder(int value) override { order = value; }
 
     std::shared_ptr<Sprite> sprite;
     Color color;
