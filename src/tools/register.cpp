@@ -1,14 +1,8 @@
 #include "tools/register.h"
 
 #include "engine/scene/schema.h"
-#include "tools/cleaning/squeeze_acne.h"
-
-namespace tools {
-
-void RegisterComponents([[maybe_unused]] engine::Registry& registry) {
-    // One line a component, or one call a folder.
-    registry.Add<SqueezeAcne, ExampleGrowingRoot>();
 #include "tools/cleaning/cleansing_wipe.h"
+#include "tools/cleaning/squeeze_acne.h"
 #include "tools/common/style_holders.h"
 #include "tools/makeup/air_cushion.h"
 #include "tools/makeup/concealer.h"
@@ -27,27 +21,28 @@ void RegisterComponents([[maybe_unused]] engine::Registry& registry) {
 #include "tools/makeup/rouge.h"
 #include "tools/relay/currency_script.h"
 
-    namespace tools {
+namespace tools {
 
-    void RegisterComponents(engine::Registry& registry) {
-        registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
-        registry.Add<CleansingWipe>();
-        registry.Add<currencyScript>();
-        registry.Add<airCushion>();
-        registry.Add<Concealer>();
-        registry.Add<DiyEyeShadow>();
-        registry.Add<DiyLipstick>();
-        registry.Add<EyeBlack>();
-        registry.Add<EyeShadow>();
-        registry.Add<EyebrowEffect>();
-        registry.Add<EyebrowPencil>();
-        registry.Add<EyebrowRazor>();
-        registry.Add<EyebrowScraper>();
-        registry.Add<eyeliner>();
-        registry.Add<lipstick>();
-        registry.Add<NasalShadow>();
-        registry.Add<PowderPuff>();
-        registry.Add<Rouge>();
-    }
+void RegisterComponents(engine::Registry& registry) {
+    registry.Add<SqueezeAcne, ExampleGrowingRoot>();
+    registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
+    registry.Add<CleansingWipe>();
+    registry.Add<currencyScript>();
+    registry.Add<airCushion>();
+    registry.Add<Concealer>();
+    registry.Add<DiyEyeShadow>();
+    registry.Add<DiyLipstick>();
+    registry.Add<EyeBlack>();
+    registry.Add<EyeShadow>();
+    registry.Add<EyebrowEffect>();
+    registry.Add<EyebrowPencil>();
+    registry.Add<EyebrowRazor>();
+    registry.Add<EyebrowScraper>();
+    registry.Add<eyeliner>();
+    registry.Add<lipstick>();
+    registry.Add<NasalShadow>();
+    registry.Add<PowderPuff>();
+    registry.Add<Rouge>();
+}
 
-    }  // namespace tools
+}  // namespace tools
