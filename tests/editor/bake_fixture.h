@@ -26,8 +26,12 @@ protected:
         options.fallbackFont = options.mainFont;  // A fiftieth of the size.
     }
 
-    BakeReport BakeWith(const Files& files) {
+    void Write(const Files& files) const {
         for (const auto& [name, text] : files) engine::ReplaceFile(options.content / name, text);
+    }
+
+    BakeReport BakeWith(const Files& files) {
+        Write(files);
         return Bake(options);
     }
 
@@ -65,6 +69,13 @@ inline std::string Show(const engine::Value& value) {
 
 inline std::string Svg(const std::string& body, const std::string& attributes = "") {
     return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' " + attributes + ">\n" + body + "</svg>";
+}
+
+/// Content with a workbook of the tools 4001, 1008 and 30066, the sprite `s/a`, and these settings.
+inline Files WithCatalogue(const std::string& settings) {
+    return {{"config/ToolConfig2.xls", engine::ReadFile(LUMORA_TEST_DATA "/legacy.xls").value()},
+            {"config/ToolConfig.yaml", "resource: Config/ToolConfig\n" + settings},
+            {"art/s/a.svg", Svg("<g id='a' data-sprite=''><rect width='4' height='4'/></g>")}};
 }
 
 }  // namespace editor

@@ -24,7 +24,7 @@ TEST_F(Baking, EachSourceGetsItsKindAndName) {
     EXPECT_THAT(pack->Names(AssetKind::Scene), ElementsAre("Menu"));
     EXPECT_THAT(pack->Names(AssetKind::Template), ElementsAre("Prefab/Hand", "tools/wipe"));
     EXPECT_THAT(pack->Names(AssetKind::Data), ElementsAre("clips/ui/pop"));
-    EXPECT_THAT(pack->Names(AssetKind::Text), ElementsAre("Localization/English", "config/channel"));
+    EXPECT_THAT(pack->Names(AssetKind::Text), ElementsAre("Configs/channel", "Localization/English"));
     EXPECT_THAT(pack->Names(AssetKind::Font), ElementsAre("fallback", "main"));
 }
 

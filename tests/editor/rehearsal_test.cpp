@@ -11,13 +11,6 @@ using testing::IsEmpty;
 
 class Rehearsal : public BakeFixture {
 protected:
-    /// Content with a workbook of the tools 4001, 1008 and 30066, the sprite `s/a`, and these settings.
-    static Files WithCatalogue(const std::string& settings) {
-        return {{"config/ToolConfig2.xls", engine::ReadFile(LUMORA_TEST_DATA "/legacy.xls").value()},
-                {"config/ToolConfig.yaml", "resource: Config/ToolConfig\n" + settings},
-                {"art/s/a.svg", Svg("<g id='a' data-sprite=''><rect width='4' height='4'/></g>")}};
-    }
-
     core::ToolConfig BakedConfig() const {
         engine::Assets assets(engine::Pack::Open(options.pack));
         return core::LoadToolConfig(assets);
