@@ -8,6 +8,8 @@
 #include "engine/graphics/draw_world.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/preferences.h"
+#include "host/services/browser.h"
+#include "host/services/local_ad_network.h"
 #include "host/video/window.h"
 
 namespace autoplay {
@@ -35,6 +37,9 @@ Launched::Launched(const Settings& given, const std::filesystem::path& dataFolde
         .screenSize = settings.size,
         .calendar = {[] { return kLaunchDate + Global<Clock>().realNow; }},
     });
+    const bool offline = settings.ads == Ads::offline;
+    Global<host::LocalAdNetwork::Failures>() = {.start = offline, .load = offline};
+    Global<host::Browser>().launch = [this](const std::string& url) { openedLinks.push_back(url); };
 }
 
 Launched::~Launched() = default;

@@ -31,6 +31,8 @@ public:
     void Shoot(const std::string& name);
 
     const Settings settings;
+    /// What the game asked to see in a browser; none is started.
+    std::vector<std::string> openedLinks;
 
 private:
     support::TempFolder folder_;

@@ -53,7 +53,8 @@ void Player::PlayFrame() {
     const float seconds = clumsy ? mishaps_.StretchFrame(FrameTime()) : FrameTime();
     const Prompt prompt = reader_.Read(promptAge_ - ThinkingTime());
     Notice(prompt);
-    if (!clumsy || !mishaps_.Interfere(finger_, seconds)) {
+    // A slip on the privacy dialog could refuse it, which ends the game.
+    if (!clumsy || prompt.name == kPrivacyPrompt || !mishaps_.Interfere(finger_, seconds)) {
         finger_.Follow(promptAge_ < ThinkingTime() ? Rest() : prompt.intent, seconds);
     }
     game_.Step(seconds);
@@ -70,7 +71,8 @@ void Player::Notice(const Prompt& prompt) {
 }
 
 float Player::ThinkingTime() const {
-    if (game_.settings.style == Style::slow) return kSlowSeconds;
+    // Even a slow player skips a video before it is over.
+    if (game_.settings.style == Style::slow && promptName_ != kVideoPrompt) return kSlowSeconds;
     return promptName_ == "story" || promptName_ == "end panel" ? kReadSeconds : kThinkSeconds;
 }
 

@@ -4,6 +4,7 @@
 #include "core/story/plot_script.h"
 #include "core/tools/color_disc.h"
 #include "core/tools/headwear.h"
+#include "host/services/local_ad_network.h"
 
 namespace autoplay {
 namespace {
@@ -40,6 +41,8 @@ Ref<RoleItem> TrayHolder() {
 }
 
 Prompt PromptReader::Read(float secondsTried) {
+    if (auto accept = TapButton("Accept")) return {kPrivacyPrompt, *accept};
+    if (auto video = ReadVideo()) return *video;
     if (auto dialog = ReadDialog(secondsTried)) return *dialog;
     const Ref<RoleItem> holder = TrayHolder();
     if (!holder) return {};
@@ -50,12 +53,22 @@ Prompt PromptReader::Read(float secondsTried) {
     return ReadTool().value_or(Prompt{});
 }
 
+std::optional<Prompt> PromptReader::ReadVideo() {
+    const auto* network = dynamic_cast<const host::LocalAdNetwork*>(sdk::AdNetwork::instance.Get());
+    if (network == nullptr || !network->video->IsOpen()) return std::nullopt;
+    skippedVideo_ = ads_ == Ads::skip;
+    return Prompt{kVideoPrompt, skippedVideo_ ? TapButton("Close").value_or(Rest()) : Rest()};
+}
+
 // Every panel and card has a button named Close, and one named Watch if it offers a video.
 std::optional<Prompt> PromptReader::ReadDialog(float secondsTried) {
     const std::optional<Intent> close = TapButton("Close");
-    if (!close) return std::nullopt;
+    if (!close) {
+        skippedVideo_ = false;
+        return std::nullopt;
+    }
     const std::optional<Intent> watch = TapButton("Watch");
-    return Prompt{close->grab->Path(), watch && secondsTried < kPatienceSeconds ? *watch : *close};
+    return Prompt{close->grab->Path(), watch && !skippedVideo_ && secondsTried < kPatienceSeconds ? *watch : *close};
 }
 
 std::optional<Prompt> PromptReader::ReadDisc(const ToolBase& tool) {

@@ -12,6 +12,9 @@ class RoleItem;
 
 namespace autoplay {
 
+inline constexpr const char* kPrivacyPrompt = "privacy";
+inline constexpr const char* kVideoPrompt = "video";
+
 /// What the game is waiting for, and the player's answer.
 struct Prompt {
     /// Stays the same for as long as the game waits for the same thing.
@@ -31,11 +34,14 @@ public:
     Prompt Read(float secondsTried);
 
 private:
-    static std::optional<Prompt> ReadDialog(float secondsTried);
+    std::optional<Prompt> ReadVideo();
+    std::optional<Prompt> ReadDialog(float secondsTried);
     std::optional<Prompt> ReadDisc(const ToolBase& tool);
     std::optional<Prompt> ReadTool();
 
     Ads ads_;
+    /// Having skipped a video, the player turns down the panel that offered it.
+    bool skippedVideo_ = false;
     Random random_;
     Ref<ToolBase> tool_;
     Tactic tactic_;
