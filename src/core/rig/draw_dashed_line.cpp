@@ -8,6 +8,7 @@ namespace core {
 namespace {
 
 constexpr float kLineWidth = 0.3F;
+constexpr float kCornerRadius = 0.55F;
 constexpr int kCornerPoints = 10;
 /// The share of a side between two corner points.
 constexpr float kCornerPitch = 0.01F;
@@ -48,6 +49,7 @@ void DrawDashedLine::MakeLine() {
     m_line = GetNode().AddChild("Line").Add<LineRenderer>();
     m_line->loop = true;
     m_line->width = kLineWidth;
+    m_line->cornerRadius = kCornerRadius;
     m_line->sprite = _material;
     m_line->layer = SortingLayer::UI;
 }

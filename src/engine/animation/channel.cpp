@@ -24,14 +24,17 @@ bool IsSpatial(Property property) {
 }  // namespace
 
 Channel::Channel(const Node& player, Node& node, Property property)
-    : node_(node),
-      property_(property),
-      authoredParent_(node.Parent()),
-      authoredPose_(node.LocalPose()),
-      authoredInside_(node.IsUnder(player)) {}
+    : node_(node), property_(property), authoredParent_(node.Parent()), authoredInside_(node.IsUnder(player)) {
+    for (Ref<Node> link = node; link.Get() != &player && link->IsUnder(player); link = link->Parent()) {
+        lineage_.insert(lineage_.begin(), {link, link->Parent(), link->LocalPose()});
+    }
+}
 
 void Channel::Repoint(const Remap& remap) {
     for (Ref<Node>* ref : {&node_, &authoredParent_, &space_}) *ref = remap(ref->Get());
+    for (Place& place : lineage_) {
+        for (Ref<Node>* ref : {&place.node, &place.parent}) *ref = remap(ref->Get());
+    }
 }
 
 void Channel::KeepFinalPose() {
@@ -71,9 +74,11 @@ void Channel::Rewind(const Node& player) {
 }
 
 void Channel::Recall(const Node& player) {
-    if (!node_ || !authoredParent_ || IsInReach(player) || node_->Parent() == authoredParent_) return;
-    node_->SetParent(*authoredParent_);
-    node_->SetLocalPose(authoredPose_);
+    for (const Place& place : lineage_) {
+        if (!place.node || !place.parent || place.node->IsUnder(player)) continue;
+        place.node->SetParent(*place.parent);
+        place.node->SetLocalPose(place.pose);
+    }
 }
 
 bool Channel::IsInReach(const Node& player) const {

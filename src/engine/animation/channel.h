@@ -22,10 +22,16 @@ public:
     void Show(const Node& player, float time, float blend);
     /// Goes back to the value from before any clip, unless the game has set another.
     void Rewind(const Node& player);
-    /// Brings a node that was re-parented away back to its authored place.
+    /// Brings the node, or the ancestor that took it along when it was re-parented away, back to its authored place.
     void Recall(const Node& player);
 
 private:
+    struct Place {
+        Ref<Node> node;
+        Ref<Node> parent;
+        Pose pose;
+    };
+
     bool IsInReach(const Node& player) const;
     /// Catches up with re-parenting, and says whether the node may be driven.
     bool TakeHold(const Node& player);
@@ -35,7 +41,8 @@ private:
     Ref<Node> node_;
     Property property_;
     Ref<Node> authoredParent_;
-    Pose authoredPose_;
+    /// The node and its ancestors below the player, as authored, from the top down.
+    std::vector<Place> lineage_;
     bool authoredInside_;
 
     const Track* track_ = nullptr;
