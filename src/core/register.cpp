@@ -10,6 +10,7 @@
 #include "core/tools/compare/compare_utility.h"
 #include "core/tools/compare/likeness.h"
 #include "core/tools/register_tools.h"
+#include "core/ui/effects/register_effects.h"
 #include "core/ui/register_ui.h"
 #include "engine/scene/schema.h"
 
@@ -21,6 +22,7 @@ void RegisterComponents(engine::Registry& registry) {
     RegisterToolFramework(registry);
     registry.Add<GameData>();
     registry.Add<KivoSDK, PlatformInfo>();
+    RegisterEffects(registry);
     RegisterInterface(registry);
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
     RegisterFlow(registry);

@@ -53,12 +53,6 @@ float ReadSeconds(const Value& data) {
     return seconds;
 }
 
-Ease ReadEase(const Value& name) {
-    const std::optional<Ease> ease = EaseNamed(name.AsText());
-    if (!ease) name.Fail("there is no ease '" + name.AsText() + "'");
-    return *ease;
-}
-
 Vec3 ReadVector(const Value& data, float absentZ) {
     Vec3 vector(0, 0, absentZ);
     ReadPlain(vector, data);
@@ -91,7 +85,7 @@ public:
     explicit ClipReader(const SpriteLoader& loadSprite) : loadSprite_(loadSprite) {}
 
     Clip Read(const Value& data) {
-        if (const Value* ease = data.Find("ease")) ease_ = ReadEase(*ease);
+        if (const Value* ease = data.Find("ease")) ReadPlain(ease_, *ease);
         for (const auto& [name, value] : data.AsMap()) {
             if (name == "loop") {
                 clip_.loop = value.AsBool();
@@ -146,7 +140,8 @@ private:
             const auto [time, ease] = SplitWord(At(value, label));
             Key& key = keys.emplace_back(ReadKey(kind, value));
             key.time = ReadTime(time);
-            key.ease = ease.IsNull() ? ease_ : ReadEase(ease);
+            key.ease = ease_;
+            if (!ease.IsNull()) ReadPlain(key.ease, ease);
         }
         if (keys.empty()) data.Fail("a track needs a key");
         std::ranges::stable_sort(keys, {}, &Key::time);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -55,6 +56,19 @@ constexpr std::array kFamilies{
 };
 constexpr auto kFirstInFamily = static_cast<std::size_t>(Ease::InSine);
 
+std::optional<Ease> EaseNamed(std::string_view name) {
+    if (name == "Linear") return Ease::Linear;
+    if (name == "Step") return Ease::Step;
+    std::size_t index = kFirstInFamily;
+    for (const Family& family : kFamilies) {
+        for (const std::string_view direction : kDirections) {
+            if (name == std::string(direction).append(family.name)) return static_cast<Ease>(index);
+            ++index;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 float Eased(Ease ease, float progress) {
@@ -73,17 +87,10 @@ float Eased(Ease ease, float progress) {
     }
 }
 
-std::optional<Ease> EaseNamed(std::string_view name) {
-    if (name == "Linear") return Ease::Linear;
-    if (name == "Step") return Ease::Step;
-    std::size_t index = kFirstInFamily;
-    for (const Family& family : kFamilies) {
-        for (const std::string_view direction : kDirections) {
-            if (name == std::string(direction).append(family.name)) return static_cast<Ease>(index);
-            ++index;
-        }
-    }
-    return std::nullopt;
+void ReadPlain(Ease& out, const Value& name) {
+    const std::optional<Ease> ease = EaseNamed(name.AsText());
+    if (!ease) name.Fail("there is no ease '" + name.AsText() + "'");
+    out = *ease;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "engine/base/value.h"
 
 namespace engine {
 
@@ -23,6 +22,7 @@ enum class Ease {
 /// The share of the way covered at `progress`: exactly 0 up to 0 and exactly 1 from 1 on.
 float Eased(Ease ease, float progress);
 
-std::optional<Ease> EaseNamed(std::string_view name);
+/// Content writes an ease by its name. Throws a `ContentError` for any other.
+void ReadPlain(Ease& out, const Value& name);
 
 }  // namespace engine

@@ -26,6 +26,9 @@ void Camera::Describe(Schema<Camera>& schema) {
     schema.Optional("main", &Camera::main);
     schema.Optional("target", &Camera::target);
     schema.Optional("frontLayer", &Camera::frontLayer);
+    schema.Optional("fieldOfView", &Camera::fieldOfView);
+    schema.Optional("nearClip", &Camera::nearClip);
+    schema.Optional("farClip", &Camera::farClip);
 }
 
 Ref<Camera> Camera::Main() {

@@ -35,6 +35,10 @@ public:
     RenderTexture target;
     /// It sees no layer in front of this one.
     SortingLayer frontLayer = SortingLayer::UI;
+    /// The lens that camera tweens blend. An orthographic view looks the same whatever these are.
+    float fieldOfView = 60;
+    float nearClip = 0.3F;
+    float farClip = 1000;
 
 private:
     void OnEnable() override;

@@ -5,6 +5,12 @@
 namespace engine {
 namespace {
 
+Ease EaseNamed(const char* name) {
+    Ease ease{};
+    ReadPlain(ease, name);
+    return ease;
+}
+
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
     constexpr int kSamples = 2000;
     for (int ease = static_cast<int>(Ease::InSine); ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
@@ -17,9 +23,9 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
 
 TEST(Ease, NamesMatchTheirCurves) {
     EXPECT_EQ(EaseNamed("InOutBounce"), Ease::InOutBounce);
-    EXPECT_GT(Eased(*EaseNamed("OutBack"), 0.6F), 1.05F);
-    EXPECT_FLOAT_EQ(Eased(*EaseNamed("InQuad"), 0.5F), 0.25F);
-    EXPECT_FALSE(EaseNamed("Back"));
+    EXPECT_GT(Eased(EaseNamed("OutBack"), 0.6F), 1.05F);
+    EXPECT_FLOAT_EQ(Eased(EaseNamed("InQuad"), 0.5F), 0.25F);
+    EXPECT_ANY_THROW(EaseNamed("Back"));
 }
 
 }  // namespace

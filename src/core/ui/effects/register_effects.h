@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/description.h"
+
+namespace core {
+
+void RegisterEffects(engine::Registry& registry);
+
+}  // namespace core
