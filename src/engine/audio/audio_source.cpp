@@ -16,7 +16,7 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
     schema.Optional("clip", &AudioSource::clip);
     schema.Optional("loop", &AudioSource::loop);
     schema.Optional("autoplay", &AudioSource::autoplay_);
-    schema.Optional("volume", &AudioSource::volume_);
+    schema.Optional("gain", &AudioSource::gain_);
 }
 
 void AudioSource::Play() {

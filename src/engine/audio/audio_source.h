@@ -31,9 +31,11 @@ private:
     void OnDisable() override { Stop(); }
     void StartVoice(const AudioClipPtr& sound, bool repeat);
     void ApplyVolume() const;
-    float Loudness() const { return muted_ ? 0 : volume_; }
+    float Loudness() const { return muted_ ? 0 : volume_ * gain_; }
 
     bool autoplay_ = false;
+    /// Its place in the mix, whatever volume the player chooses.
+    float gain_ = 1;
     float volume_ = 1;
     bool muted_ = false;
     std::vector<SoundDevice::Voice> voices_;

@@ -11,6 +11,8 @@ class FrameAnimation final : public Component {
 public:
     static void Describe(Schema<FrameAnimation>& schema);
 
+    std::vector<std::shared_ptr<Sprite>> texture2Ds;
+
 private:
     static constexpr float kFirstInterval = 0.25F;
 
@@ -23,7 +25,6 @@ private:
     void OnDisable() override { StopRoutines(); }
     Routine Flip();
 
-    std::vector<std::shared_ptr<Sprite>> texture2Ds;
     float speed = kFirstInterval;
     Ref<SpriteRenderer> spriteRenderer;
     float interval_ = Global<Shared>()._speed;

@@ -24,7 +24,9 @@ void XTweenAlpha::Describe(Schema<XTweenAlpha>& schema) {
     schema.Optional("includeChildren", &XTweenAlpha::includeChildren);
 }
 
-float XTweenAlpha::Present() const { return ColorOf(GetNode()).a; }
+float XTweenAlpha::Present() const {
+    return ColorOf(GetNode()).a;
+}
 
 void XTweenAlpha::ObjectType() {
     for (const Ref<Graphic>& graphic : Graphics(GetNode(), includeChildren)) graphic->color.a = value;
@@ -35,7 +37,9 @@ void XTweenColor::Describe(Schema<XTweenColor>& schema) {
     schema.Optional("includeChildren", &XTweenColor::includeChildren);
 }
 
-Color XTweenColor::Present() const { return ColorOf(GetNode()); }
+Color XTweenColor::Present() const {
+    return ColorOf(GetNode());
+}
 
 void XTweenColor::ObjectType() {
     for (const Ref<Graphic>& graphic : Graphics(GetNode(), includeChildren)) graphic->color = value;

@@ -25,6 +25,8 @@ void ParticaleAnimator::OnFrame() {
     }
 }
 
-void SetAniUpdate::OnFirstFrame() { GetNode().Get<Animator>()->unscaled = true; }
+void SetAniUpdate::OnFirstFrame() {
+    GetNode().Get<Animator>()->unscaled = true;
+}
 
 }  // namespace core

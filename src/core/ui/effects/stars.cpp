@@ -17,7 +17,9 @@ constexpr float kLongestTwinkleGap = 5;
 
 }  // namespace
 
-void FlayStar::Describe(Schema<FlayStar>& schema) { schema.Required("Stars", &FlayStar::Stars); }
+void FlayStar::Describe(Schema<FlayStar>& schema) {
+    schema.Required("Stars", &FlayStar::Stars);
+}
 
 /// Hiding the node ends the flights, so a star still on its way is put back here.
 void FlayStar::OnDisable() {
