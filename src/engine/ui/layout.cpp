@@ -31,6 +31,7 @@ void Group::Describe(Schema<Group>& schema) {
 
 void Row::Describe(Schema<Row>& schema) {
     schema.Optional("pitch", &Row::pitch);
+    schema.Optional("upright", &Row::upright);
 }
 
 void Row::Arrange() {
@@ -38,11 +39,12 @@ void Row::Arrange() {
     const auto shown = std::ranges::count_if(children, &Node::IsActive);
     const Ref<Box> box = GetNode().Get<Box>();
     const float step = pitch == 0 && box ? box->size.x / static_cast<float>(shown + 1) : pitch;
-    float x = -step * static_cast<float>(shown - 1) / 2;
+    float along = -step * static_cast<float>(shown - 1) / 2;
     for (const auto& child : children) {
         if (!child->IsActive()) continue;
-        child->SetLocalPosition({x, child->LocalPosition().y, 0});
-        x += step;
+        const Vec3 at = child->LocalPosition();
+        child->SetLocalPosition(upright ? Vec3(at.x, -along, 0) : Vec3(along, at.y, 0));
+        along += step;
     }
 }
 

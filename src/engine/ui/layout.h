@@ -46,6 +46,8 @@ public:
     static void Describe(Schema<Row>& schema);
 
     float pitch = 0;
+    /// Stacks them from the top down instead.
+    bool upright = false;
 
 private:
     void OnEnable() override { Arrange(); }
