@@ -4,6 +4,11 @@
 #include "tools/cleaning/cleansing_wipe.h"
 #include "tools/cleaning/squeeze_acne.h"
 #include "tools/common/style_holders.h"
+#include "tools/hairstyle/flat_iron.h"
+#include "tools/hairstyle/hair_dye_cream.h"
+#include "tools/hairstyle/hair_dye_script.h"
+#include "tools/hairstyle/new_sisscors.h"
+#include "tools/hairstyle/scissors.h"
 #include "tools/makeup/air_cushion.h"
 #include "tools/makeup/concealer.h"
 #include "tools/makeup/diy_eye_shadow.h"
@@ -14,7 +19,10 @@
 #include "tools/makeup/eyebrow_pencil.h"
 #include "tools/makeup/eyebrow_razor.h"
 #include "tools/makeup/eyebrow_scraper.h"
+#include "tools/makeup/eyelashes.h"
+#include "tools/makeup/eyelid_tape.h"
 #include "tools/makeup/eyeliner.h"
+#include "tools/makeup/lenses.h"
 #include "tools/makeup/lipstick.h"
 #include "tools/makeup/nasal_shadow.h"
 #include "tools/makeup/powder_puff.h"
@@ -43,6 +51,9 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<NasalShadow>();
     registry.Add<PowderPuff>();
     registry.Add<Rouge>();
+    registry.Add<Lenses, LensesItem, LenseEye, Eyelashes, EyelidTape, EyeWhite>();
+    registry.Add<HairDyeCream, HairDyeScript, HairDyeLiquid, flatIron>();
+    registry.Add<scissors, NewSisscors, BrokenHair, VirtualBox>();
 }
 
 }  // namespace tools

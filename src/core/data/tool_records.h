@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,12 @@ struct Sprite;
 
 namespace core {
 
-/// Whom a tool is for. Catalogue data: nothing in play depends on it.
+/// Whom a tool is for.
 enum class Attribution { None, All, Man, Woman, Fish };
+
+constexpr auto NamesOf(Attribution /*attribution*/) {
+    return std::array{"None", "All", "Man", "Woman", "Fish"};
+}
 
 /// What a tool is for. Catalogue data: nothing in play depends on it.
 enum class ToolClassification { hairstyle, clean, Makeup, dress };

@@ -3,12 +3,17 @@
 #include "core/audio/source_base.h"
 #include "engine/scene/schema.h"
 #include "tools/cleaning/cleansing_wipe.h"
+#include "tools/hairstyle/dye_tool.h"
+#include "tools/hairstyle/new_sisscors.h"
+#include "tools/hairstyle/scissors.h"
 #include "tools/makeup/air_cushion.h"
 #include "tools/makeup/concealer.h"
 #include "tools/makeup/diy_eye_shadow.h"
 #include "tools/makeup/diy_lipstick.h"
 #include "tools/makeup/eye_black.h"
 #include "tools/makeup/eye_shadow.h"
+#include "tools/makeup/eyelashes.h"
+#include "tools/makeup/eyelid_tape.h"
 #include "tools/makeup/eyeliner.h"
 #include "tools/makeup/lipstick.h"
 #include "tools/makeup/rouge.h"
@@ -48,11 +53,19 @@ void currencyScript::OnEnable() {
     if (isDestroy) GetNode().Destroy(time);
 }
 
-void currencyScript::ScissorsWork() {}
+void currencyScript::ScissorsWork() {
+    Forward<scissors>(&scissors::ScissorsClick);
+    Forward<NewSisscors>(&NewSisscors::ScissorsClick);
+}
 
-void currencyScript::ScissorsCutHair() {}
+void currencyScript::ScissorsCutHair() {
+    Forward<scissors>(&scissors::ScissorsCut);
+}
 
-void currencyScript::SissorsHandAniWork() {}
+void currencyScript::SissorsHandAniWork() {
+    Forward<scissors>(&scissors::PlayHandAni);
+    Forward<NewSisscors>(&NewSisscors::PlayHandAni);
+}
 
 void currencyScript::FlatIronWork() {}
 
@@ -86,19 +99,32 @@ void currencyScript::HideLeftHand() {
     Forward<lipstick>(&lipstick::HideLeftHand);
 }
 
-void currencyScript::OralLiquidOpenCover() {}
+void currencyScript::OralLiquidOpenCover() {
+    Forward<Eyelashes>(&Eyelashes::OrOpenCover);
+}
 
-void currencyScript::OralLiquidEnableEnd() {}
+void currencyScript::OralLiquidEnableEnd() {
+    Forward<Eyelashes>(&Eyelashes::OrEnableEnd);
+}
 
-void currencyScript::EyelashEnableEnd() {}
+void currencyScript::EyelashEnableEnd() {
+    Forward<Eyelashes>(&Eyelashes::EyelashEnableEnd);
+}
 
-void currencyScript::EyelidTapeWork() {}
+void currencyScript::EyelidTapeWork() {
+    Forward<EyelidTape>(&EyelidTape::EyelidTapeWork);
+}
 
-void currencyScript::EyelidTapeGet() {}
+void currencyScript::EyelidTapeGet() {
+    Forward<EyelidTape>(&EyelidTape::EyelidTapeGet);
+}
 
-void currencyScript::containerEnd() {}
+void currencyScript::containerEnd() {
+    Forward<DyeTool>(&DyeTool::containerEnd);
+}
 
 void currencyScript::EnableEnd() {
+    Forward<DyeTool>(&DyeTool::EnableEnd);
     Forward<Concealer>(&Concealer::EnableEnd);
     Forward<CleansingWipe>(&CleansingWipe::EnableEnd);
 }
@@ -107,11 +133,16 @@ void currencyScript::cleansingHideLid() {
     Forward<CleansingWipe>(&CleansingWipe::HideLid);
 }
 
-void currencyScript::combGetLiquid() {}
+void currencyScript::combGetLiquid() {
+    Forward<DyeTool>(&DyeTool::combGetLiquid);
+}
 
-void currencyScript::ShowLiquid1() {}
+void currencyScript::ShowLiquid1() {
+    Forward<DyeTool>(&DyeTool::ShowLiquid, 1);
+}
 
 void currencyScript::ShowLiquid2() {
+    Forward<DyeTool>(&DyeTool::ShowLiquid, 0);
     SourceBase::instance->PlaySound(SourceBase::instance->Acne);
 }
 

@@ -1,0 +1,108 @@
+#include "tools/hairstyle/scissors.h"
+
+#include "core/events/action_tool.h"
+#include "core/flow/level_manager.h"
+#include "engine/scene/schema.h"
+
+namespace tools {
+namespace {
+
+constexpr int kPointScissorsId = 1006;
+/// How long each piece hangs on after its cut. A man has only the first.
+constexpr std::array kDropDelays{0.1F, 0.0F, 0.1F};
+constexpr float kSecondsToLeave = 1;
+
+bool IsCuttingState(const std::string& state) {
+    return state == "ScissorsWork" || state == "ScissorsWomanWork" || state == "ScissorsManWork";
+}
+
+}  // namespace
+
+void scissors::Describe(Schema<scissors>& schema) {
+    schema.Extends<CuttingTool>();
+    schema.Required("attribution", &scissors::attribution);
+    schema.Required("downSprite", &scissors::downSprite);
+    schema.Optional("hairLine", &scissors::hairLine);
+}
+
+void scissors::Check(ContentCheck& check) const {
+    CuttingTool::Check(check);
+    ToolAni->RequireEvents(check, {"ScissorsWork"});
+    const auto parts = GetNode().GetInParents<RoleItem>()->GetNode().GetInChildren<RoleSpritePath>();
+    check.Require(parts->getScissorsHair(attribution).size() > kFinishedHair, "scissors need six pieces of hair");
+}
+
+void scissors::StateOnReady() {
+    CuttingTool::StateOnReady();
+    const RoleSpritePath& parts = CustomerParts();
+    triggerTrans = parts.getHairTriggerPoint(0);
+    hairObj_ = parts.getScissorsHair(attribution);
+    if (parts.hairLine) hairLine = parts.hairLine;
+    clickTime_ = 0;
+    RestartToolAni();
+}
+
+void scissors::StateOnMoving() {
+    CuttingTool::StateOnMoving();
+    if (!EasyMode) PointNewHint(hairObj_.at(kFirstPiece)->Position());
+}
+
+void scissors::StateOnUsing() {
+    CuttingTool::StateOnUsing();
+    SetActiveIfSet(hairLine, true);
+    if (attribution == Attribution::Fish) ToolAni->SetTrigger("Work");
+    if (attribution == Attribution::Woman) ToolAni->SetTrigger("WomanWork");
+    if (attribution == Attribution::Man) ToolAni->SetTrigger("ManWork");
+    downSprite->layer = SortingLayer::Default;
+    RequestCloseUp(kCloseUpSize, hairObj_.at(kWholeHair)->Position());
+}
+
+void scissors::OnFrame() {
+    ReadyOnDebugKey();
+    if (State() != ToolState::Using) return;
+    const bool held = RunToolAniWhileHeld(kCuttingSpeed);
+    SwayHair(held);
+    if (held && IsCuttingState(ToolAni->StateName())) ActionTool::UIAction().UI_AddBar(ToolAni->NormalizedTime(), 1, 0);
+}
+
+void scissors::ScissorsClick() {
+    const std::size_t pieces = attribution == Attribution::Man ? 1 : kDropDelays.size();
+    const std::size_t piece = clickTime_++;
+    if (piece >= pieces) return;
+    Piece(piece).CutOut(kDropDelays.at(piece));
+    if (piece + 1 == pieces) Start(DelayEndWork());
+}
+
+void scissors::ScissorsCut() const {
+    Piece(1).CutHairBone();
+}
+
+Routine scissors::DelayEndWork() {
+    ToolAni->SetTrigger("End");
+    SetActiveIfSet(hairLine, false);
+    SwayHair(false);
+    downSprite->layer = SortingLayer::Tool;
+    MoveHandToDefault(true);
+    ReleaseHand(Hand::Right);
+    RequestViewAfterCut();
+    co_await FinishAfter(kSecondsToLeave);
+}
+
+void scissors::StateOnUsed() {
+    CuttingTool::StateOnUsed();
+    SwayHair(false);
+    if (!Customer().GetToolById(kPointScissorsId)) {
+        hairObj_.at(kWholeHair)->SetActive(false);
+        hairObj_.at(kFinishedHair)->SetActive(true);
+    }
+    CustomerParts().ShowHairBand();
+    ToolAni->speed = 1;
+    Customer().StartTool();
+}
+
+void scissors::OnReset() {
+    CuttingTool::OnReset();
+    ReleaseHand(Hand::Right);
+}
+
+}  // namespace tools
