@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/player.h"
+#include "core/data/game_data.h"
+#include "core/flow/level_manager.h"
+#include "core/services/kivo_sdk.h"
+#include "core/tools/clothing.h"
+#include "core/ui/ui_manager.h"
+#include "host/services/local_ad_network.h"
+
+namespace autoplay {
+namespace {
+
+using namespace core;
+using host::LocalAdNetwork;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+LocalAdNetwork& Network() {
+    return dynamic_cast<LocalAdNetwork&>(*sdk::AdNetwork::instance);
+}
+
+/// The first level, after consent, with its adverts loaded.
+struct LocalAdverts : testing::Test {
+    LocalAdverts() {
+        player.PlayUntil([this] { return player.PromptName() == "story"; });
+    }
+
+    void AskForVideo() {
+        KivoSDK::PlayVideoAds({Network(), [this](bool seen) { answers.push_back(seen); }}, "");
+    }
+
+    Launched game{{}};
+    Player player{game};
+    std::vector<bool> answers;
+};
+
+TEST_F(LocalAdverts, AVideoCountsOnlyAfterItsFiveSeconds) {
+    for (const float seconds : {4.8F, 5.2F}) {
+        AskForVideo();
+        player.Wait(seconds);
+        EXPECT_EQ(Buttons::ListPressable().size(), 1U) << "only its own close button";
+        player.Press("Close");
+    }
+    AskForVideo();
+    AskForVideo();
+    player.Wait(20);
+    EXPECT_FALSE(Network().video->IsOpen());
+    EXPECT_THAT(answers, ElementsAre(false, true, true));
+}
+
+TEST_F(LocalAdverts, AFailedShowLeavesNothingOpenAndAnswersNothing) {
+    Global<LocalAdNetwork::Failures>().show = true;
+    AskForVideo();
+    EXPECT_FALSE(Network().video->IsOpen());
+    player.Wait(10);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(LocalAdverts, AnInterstitialFollowsALevelAndTheNextKeepsItsDistance) {
+    player.PlayUntil([] { return Network().interstitial->IsOpen(); });
+    EXPECT_TRUE(UIManager::instance->EndPanel->IsActive());
+    player.Wait(3);
+    player.Press("Close");
+    for (const bool isDue : {false, true}) {
+        player.Wait(isDue ? 3 : 175);
+        KivoSDK::PlayInterAds({}, "");
+        EXPECT_EQ(Network().interstitial->IsOpen(), isDue);
+    }
+}
+
+struct LockedLevel : testing::TestWithParam<Ads> {};
+
+TEST_P(LockedLevel, FinishesAndOnlyACompletedViewUnlocksAnything) {
+    constexpr int kBlush = 3014;
+    const std::string dress = ClothingId("Alba", 0);
+    Launched game({.ads = GetParam()});
+    Player player(game);
+    player.Wait(1);
+    // The first level ships without locks.
+    ToolConfig& config = GameData::toolConfig();
+    config.lockedTool = {*config.GetInfos(kBlush)};
+    config.lockedClothing = {{.ID = dress, .Locked = true, .Prefab = {}, .sprite = {}}};
+    player.PlayUntil([] { return static_cast<bool>(TrayHolder()); });
+    Customer().GetNode().GetInChildren<Clothing>()->ClothingLocked = true;
+
+    player.PlayUntil([] { return UIManager::instance->EndPanel->IsActive(); });
+    const bool watches = GetParam() == Ads::watch;
+    EXPECT_EQ(config.GetToolIsLocked(kBlush) == nullptr, watches);
+    EXPECT_EQ(config.GetClothingIsLocked(dress) == nullptr, watches);
+    EXPECT_EQ(CustomerParts().Clothing.at(1)->IsActive(), watches) << "she wears the new dress";
+    player.PlayUntil([] { return GameData::lvId() == 1; });
+}
+
+INSTANTIATE_TEST_SUITE_P(WatchSkipOffline, LockedLevel, testing::Values(Ads::watch, Ads::skip, Ads::offline));
+
+}  // namespace
+}  // namespace autoplay
