@@ -1,11 +1,8 @@
-#include <gmock/gmock.h>
-
-#include "autoplay/player.h"
 #include "core/data/game_data.h"
-#include "core/flow/level_manager.h"
 #include "core/services/kivo_sdk.h"
 #include "core/tools/clothing.h"
 #include "core/ui/ui_manager.h"
+#include "game/first_level.h"
 #include "host/services/local_ad_network.h"
 
 namespace autoplay {
@@ -20,18 +17,11 @@ LocalAdNetwork& Network() {
     return dynamic_cast<LocalAdNetwork&>(*sdk::AdNetwork::instance);
 }
 
-/// The first level, after consent, with its adverts loaded.
-struct LocalAdverts : testing::Test {
-    LocalAdverts() {
-        player.PlayUntil([this] { return player.PromptName() == "story"; });
-    }
-
+struct LocalAdverts : FirstLevel {
     void AskForVideo() {
         KivoSDK::PlayVideoAds({Network(), [this](bool seen) { answers.push_back(seen); }}, "");
     }
 
-    Launched game{{}};
-    Player player{game};
     std::vector<bool> answers;
 };
 
@@ -67,6 +57,24 @@ TEST_F(LocalAdverts, AnInterstitialFollowsALevelAndTheNextKeepsItsDistance) {
         KivoSDK::PlayInterAds({}, "");
         EXPECT_EQ(Network().interstitial->IsOpen(), isDue);
     }
+}
+
+TEST(Swatch, WonAtTheEndOfALevelIsStillUnlockedAfterARelaunch) {
+    const auto lockedCount = [] { return UIManager::instance->gamePanel->colorDisc->LockedColors.size(); };
+    const support::TempFolder data;
+    std::size_t left = 0;
+    {
+        Launched game({}, data.Path());
+        Player player(game);
+        player.Wait(1);
+        const std::size_t atFirst = lockedCount();
+        player.PlayLevel();
+        left = lockedCount();
+        ASSERT_LT(left, atFirst);
+    }
+    Launched game({}, data.Path());
+    Player(game).Wait(1);
+    EXPECT_EQ(lockedCount(), left);
 }
 
 struct LockedLevel : testing::TestWithParam<Ads> {};

@@ -1,0 +1,125 @@
+#include "core/data/game_data.h"
+#include "core/rig/camera_control.h"
+#include "core/ui/ui_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
+#include "game/first_level.h"
+
+namespace autoplay {
+namespace {
+
+using namespace core;
+
+struct Tale : FirstLevel {
+    using FirstLevel::FirstLevel;
+
+    /// In the middle of the screen, where no widget is.
+    void Touch(TouchPhase phase) {
+        Global<Input>().Report(0, phase, Vec2(game.settings.size) / 2.0F);
+        game.Step(kFixedStep);
+    }
+
+    void TapScreen() {
+        Touch(TouchPhase::Began);
+        Touch(TouchPhase::Ended);
+    }
+
+    static bool IsEndPanelShown() { return UIManager::instance->EndPanel->IsActive(); }
+};
+
+TEST_F(Tale, ALineIsTypedACharacterAStepAndTakesNoTapUntilItHasStoodAMoment) {
+    TapScreen();
+    const Text& text = *Story().dialogText;
+    const std::string line = text.GetText();
+    const int shown = text.ShownCharacters();
+    for (int taps = 0; taps < 3; ++taps) TapScreen();
+    EXPECT_EQ(text.ShownCharacters(), shown + 6);
+    while (text.ShownCharacters() < text.CharacterCount()) game.Step(kFixedStep);
+    TapScreen();
+    player.Wait(0.6F);
+    EXPECT_EQ(text.GetText(), line);
+    TapScreen();
+    EXPECT_NE(text.GetText(), line);
+}
+
+TEST_F(Tale, TheEndingRunsOnceWaitsWhereAPropAsksAndAwardsStars) {
+    Story().PlotGround.at(0).gameObjects.at(0).isClickNext = true;
+    player.PlayUntil([] { return static_cast<bool>(Customer().usedTool()); });
+    Story().SetState(PlotGameState::End);
+    Story().SetState(PlotGameState::End);
+    player.Wait(20);
+    EXPECT_EQ(GameData::starNum(), 0);
+    TapScreen();
+    player.Wait(20);
+    EXPECT_THAT(GameData::starNum(), testing::AllOf(testing::Ge(233), testing::Le(998)));
+    EXPECT_TRUE(IsEndPanelShown());
+    EXPECT_EQ(Story().CustomerObj->Parent(), Story().poltControl);
+    EXPECT_EQ(Story().poltControl->Children().size(), 3U) << "its corner, the customer and one last prop";
+}
+
+TEST_F(Tale, AVlogTrackEndsWithoutTapsOrStars) {
+    Story().PlotGround.at(0).gameObjects.at(0).isClickNext = true;
+    Story().Vlog = true;
+    Story().vlogTran = Story().GetNode().AddChild("Overlay");
+    Story().SetState(PlotGameState::End);
+    player.Wait(20);
+    EXPECT_TRUE(IsEndPanelShown());
+    EXPECT_EQ(GameData::starNum(), 0);
+}
+
+TEST_F(Tale, TheSecondVlogTrackTakesACopyOfTheCustomerToHerOccasion) {
+    Node& scene = World::Current().Scene();
+    const Ref<Node> seat = scene.AddChild("VlogSeat");
+    const Ref<PlotScript> track = Story().GetNode().CopyTo(scene).Get<PlotScript>();
+    const Ref<Camera> camera = Camera::Main();
+    track->CustomerObj = seat;
+    Level().plotScript.resize(3, track);
+    Level().customerTran.resize(3, seat);
+    Level().vlogCamera = camera->GetNode().Get<CameraControl>()->vlogCamera = {camera, camera};
+
+    Level().StartVlog2(0);
+    player.Wait(15);
+    EXPECT_GT(seat->Position().x, 10);
+    EXPECT_TRUE(Level().vlog2RoleItem->ChangeShowObj.at(0)->IsActive());
+    EXPECT_FALSE(Customer().ChangeShowObj.at(0)->IsActive());
+}
+
+TEST(FirstPlayGift, ComesOnlyAtTheFirstVisitOfItsCustomer) {
+    const support::TempFolder data;
+    Preferences(data.Path()).SetInt("lvId", 4);
+    for (const bool isFirst : {true, false}) {
+        Launched game({}, data.Path());
+        Player(game).PlayUntil([] { return TrayHolder() && FirstLevel::Story().State() == PlotGameState::Game; });
+        EXPECT_EQ(UIManager::instance->characterRewards->GetNode().IsActive(), isFirst);
+    }
+}
+
+struct Zoom : Tale, testing::WithParamInterface<std::pair<int, float>> {
+    Zoom() : Tale({.size = {1080, GetParam().first}}) {}
+};
+
+TEST_P(Zoom, ComesAUnitCloserOnlyWhileAToolIsWorked) {
+    const float playSize = GetParam().second;
+    const CameraControl& control = *Camera::Main()->GetNode().Get<CameraControl>();
+    const float storySize = control.targetOrSize;
+    TapScreen();
+    EXPECT_EQ(control.targetOrSize, storySize);
+
+    player.PlayUntil([] { return Story().State() == PlotGameState::Game; });
+    player.Wait(0.1F);
+    Touch(TouchPhase::Began);
+    EXPECT_EQ(control.targetOrSize, playSize);
+    CameraControl::UsingTool() = true;
+    Touch(TouchPhase::Held);
+    EXPECT_EQ(control.targetOrSize, playSize - 1);
+    Touch(TouchPhase::Ended);
+    player.Wait(8);
+    EXPECT_NEAR(Camera::Main()->size, playSize, 0.01F);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, Zoom, testing::Values(std::pair(1920, 10.0F), std::pair(2340, 11.0F)));
+
+}  // namespace
+}  // namespace autoplay
