@@ -129,7 +129,7 @@ protected:
     bool isEnable = false;      ///< The tool's own opening runs.
     bool isPauseMove = false;   ///< The tool holds still to work.
     bool isToolEnable = false;  ///< The "ToolEnable" clip runs.
-    bool IeDelayMove = false;   ///< The glide to the finger runs.
+    bool IeDelayMove = false;   ///< A glide runs.
     /// Holds the tool at Ready.
     bool pauseDelay = false;
     /// It has been Ready past its lock.

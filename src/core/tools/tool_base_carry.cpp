@@ -79,15 +79,17 @@ Routine ToolBase::MoveToTargetPoint(Vec2 target, Callback<> callback) {
     co_await Seconds(kSecondsBeforeGlide);
     // Two glides would pull against each other for ever, and one that outlived the tool would wake it again.
     const int glide = ++latestGlide_;
-    while (glide == latestGlide_ && IsCarried(state_)) {
-        if (Distance(Position(), target) <= kToTarget.arrival) {
-            callback();
-            if (state_ == ToolState::Moving) SetState(ToolState::Using);
-            break;
-        }
+    // So would a finger that drags the tool elsewhere.
+    IeDelayMove = true;
+    while (IsCarried(state_) && Distance(Position(), target) > kToTarget.arrival) {
         SnapTo(Lerp(Position(), target, kFixedStep * kToTarget.rate));
         co_await FixedStep();
+        if (glide != latestGlide_) co_return;
     }
+    IeDelayMove = false;
+    if (!IsCarried(state_)) co_return;
+    callback();
+    if (state_ == ToolState::Moving) SetState(ToolState::Using);
 }
 
 Routine ToolBase::ScaToTar(Vec3 tarSca) {
