@@ -57,14 +57,14 @@ void BrushTool::Complete(const Dirt_Face& area) {
 void BrushTool::PackUp() {
     box->SetParent(ToolAni->GetNode());
     box->SetLocalPosition({});
-    SetLayer(SortingLayer::Tool);
+    // Only with the box back under the animator does the reset close it.
+    AreaTool::StateOnUsed();
     pen->SetActive(false);
 }
 
 void BrushTool::StateOnUsed() {
-    AreaTool::StateOnUsed();
-    ReleaseHand(Hand::Left);
     PackUp();
+    ReleaseHand(Hand::Left);
     Customer().StartTool();
     ReleaseHand(Hand::Right);
 }

@@ -31,7 +31,7 @@ protected:
     /// The right hand takes the pen, and the opening begins.
     void TakePen();
     void LeaveBox();
-    /// Puts the box back and the pen away.
+    /// The common part of Used: the box comes back, the tool goes home and the pen is put away.
     void PackUp();
 
     Ref<Node> pen;

@@ -51,7 +51,6 @@ Routine EyeBlack::HandBack() {
 }
 
 void EyeBlack::StateOnUsed() {
-    AreaTool::StateOnUsed();
     PackUp();
     Customer().StartTool();
 }

@@ -24,6 +24,8 @@ void EyebrowRazor::Check(ContentCheck& check) const {
 
 void EyebrowRazor::StateOnReady() {
     BrowTool::StateOnReady();
+    // Or it would take the taps that are meant for the disc.
+    SetColliderEnabled(false);
     OpenDisc(*colorDisc, {this, [this] { OnStyleChosen(); }});
 }
 

@@ -34,7 +34,6 @@ void Rouge::StateOnReady() {
 }
 
 void Rouge::StateOnUsed() {
-    AreaTool::StateOnUsed();
     PackUp();
     ReleaseHand(Hand::Left);
     ReleaseHand(Hand::Right);
