@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/makeup/air_cushion.h"
+#include "tools/makeup/diy_lipstick.h"
+#include "tools/makeup/eyebrow_pencil.h"
+
 namespace tools {
 namespace {
 
@@ -27,7 +31,12 @@ TEST(PixelsInfo, PaintsATexelByTheRule) {
     const Stroke erase{SmearMode::Hide, false, 0, kRed};
     const Stroke flat{SmearMode::Fill, false, 0, kRed};
     const Stroke eraser{SmearMode::Fill, true, 0, kClear};
-    const auto by = [](float step) { return Stroke{SmearMode::Fill, true, step, kRed}; };
+    const auto by = [](const PainterRules& rules) { return Stroke{SmearMode::Fill, true, rules.gradientStep, kRed}; };
+    const Stroke wipe = by({});
+    const Stroke cushion = by(airCushion::kPainting);
+    const Stroke lips = by(DiyLipstick::kPainting);
+    const Stroke pencil = by(EyebrowPencil::kPainting);
+    const Stroke soft{SmearMode::Fill, true, 0, kRed};
     const struct {
         const char* name;
         std::uint8_t alpha;
@@ -42,22 +51,22 @@ TEST(PixelsInfo, PaintsATexelByTheRule) {
         {"a clear texel never counts", 0, None, Reveal, erase, 1, {255, 255, 255, 0}, 0},
         {"cleared until stamped", 200, Clear, Reveal, flat, 0, {255, 255, 255, 0}, 0},
         {"revealed at once", 200, Clear, Reveal, flat, 1, {0, 0, 100, 200}, 1},
-        {"0.95 is open after nine tenths", 242, Clear, Reveal, by(0.1F), 9, {0, 0, 100, 230}, 0},
-        {"and finished by the tenth", 242, Clear, Reveal, by(0.1F), 10, {0, 0, 100, 255}, 1},
-        {"0.8 after one pat", 204, Clear, Reveal, by(0.5F), 1, {0, 0, 100, 128}, 0},
-        {"0.8 after two pats", 204, Clear, Reveal, by(0.5F), 2, {0, 0, 100, 255}, 1},
-        {"a finished texel stays", 100, Clear, Reveal, by(0.5F), 2, {0, 0, 100, 128}, 1},
+        {"0.95 is open after nine tenths", 242, Clear, Reveal, wipe, 9, {0, 0, 100, 230}, 0},
+        {"and finished by the tenth", 242, Clear, Reveal, wipe, 10, {0, 0, 100, 255}, 1},
+        {"0.8 after one pat", 204, Clear, Reveal, cushion, 1, {0, 0, 100, 128}, 0},
+        {"0.8 after two pats", 204, Clear, Reveal, cushion, 2, {0, 0, 100, 255}, 1},
+        {"a finished texel stays", 100, Clear, Reveal, cushion, 2, {0, 0, 100, 128}, 1},
         {"primed lips", 90, Prime, Tint, flat, 0, {252, 244, 223, 255}, 0},
         {"tinted, never finished", 90, Prime, Tint, flat, 2, {255, 0, 0, 255}, 0},
         {"no tint outside the shape", 0, Prime, Tint, flat, 1, {0, 0, 100, 0}, 0},
-        {"a tint rises past its own alpha", 51, Prime, Tint, by(0.1F), 4, {255, 0, 0, 102}, 0},
-        {"an unprepared tint starts from its own alpha", 51, None, Tint, by(0.2F), 1, {255, 0, 0, 102}, 0},
-        {"five fifths are opaque", 51, Rewind, Tint, by(0.2F), 5, {255, 0, 0, 255}, 0},
-        {"soft over clear", 255, Clear, SoftTint, by(0), 1, {255, 0, 0, 128}, 0},
-        {"soft builds up", 255, Clear, SoftTint, by(0), 2, {255, 0, 0, 192}, 0},
-        {"soft is capped", 77, Clear, SoftTint, by(0), 1, {255, 0, 0, 77}, 0},
-        {"soft over opaque", 255, None, SoftTint, by(0), 1, {128, 0, 50, 255}, 0},
-        {"no soft tint outside the shape", 0, None, SoftTint, by(0), 1, {0, 0, 100, 0}, 0},
+        {"a tint rises past its own alpha", 51, Prime, Tint, lips, 4, {255, 0, 0, 102}, 0},
+        {"an unprepared tint starts from its own alpha", 51, None, Tint, pencil, 1, {255, 0, 0, 102}, 0},
+        {"five fifths are opaque", 51, Rewind, Tint, pencil, 5, {255, 0, 0, 255}, 0},
+        {"soft over clear", 255, Clear, SoftTint, soft, 1, {255, 0, 0, 128}, 0},
+        {"soft builds up", 255, Clear, SoftTint, soft, 2, {255, 0, 0, 192}, 0},
+        {"soft is capped", 77, Clear, SoftTint, soft, 1, {255, 0, 0, 77}, 0},
+        {"soft over opaque", 255, None, SoftTint, soft, 1, {128, 0, 50, 255}, 0},
+        {"no soft tint outside the shape", 0, None, SoftTint, soft, 1, {0, 0, 100, 0}, 0},
         {"the eraser", 255, None, SoftTint, eraser, 1, {128, 128, 178, 0}, 0},
     };
     const Brush brush = BrushOf(Bitmap(2, 2, {255, 255, 255, 128}));
