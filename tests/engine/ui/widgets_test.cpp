@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "support/test_world.h"
@@ -73,6 +74,30 @@ TEST_F(Widgets, AMaskFollowsTheFillOfItsImage) {
     EXPECT_EQ(clicks, 0);
     Stroke(kCentre - Vec2(20, 0), kCentre - Vec2(20, 0));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ADropdownUnfoldsAndTakesTheOptionTapped) {
+    auto picker = std::make_unique<Node>("Picker");
+    picker->Add<Box>().size = {200, 100};
+    const Text& caption = picker->Add<Text>();
+    Node& item = AddButton(picker->AddChild("List"), {0, -100}).GetNode();
+    item.Add<Text>();
+    item.SetActive(false);
+    Value fields = Value::Map();
+    fields.Set("options", Value::List({"One", "Two", "Three"}));
+    fields.Set("caption", ".");
+    fields.Set("item", "List/Button");
+    auto& dropdown = picker->Add<Dropdown>();
+    Reader reader(*picker);
+    dropdown.Type().description.Read(static_cast<Component*>(&dropdown), fields, reader);
+    canvas.Adopt(std::move(picker));
+
+    Stroke(kCentre, kCentre);
+    const Vec2 second = Buttons::ListPressable().at(2).centre;
+    Stroke(second, second);
+    EXPECT_EQ(dropdown.GetValue(), 1);
+    EXPECT_EQ(caption.GetText(), "Two");
+    EXPECT_EQ(Buttons::ListPressable().size(), 1U);
 }
 
 }  // namespace
