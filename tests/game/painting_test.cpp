@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/player.h"
+#include "core/flow/role_item.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/description.h"
