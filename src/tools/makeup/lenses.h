@@ -35,7 +35,6 @@ class Lenses final : public CarryingTool {
 public:
     static void Describe(Schema<Lenses>& schema);
 
-    bool HoldsLens() const { return isGetLense_; }
     void Check(ContentCheck& check) const override;
 
     Refs<LensesItem> ToolLenses;
