@@ -5,10 +5,9 @@
 namespace autoplay {
 
 std::optional<Intent> TapButton(std::string_view name) {
-    for (const auto& [button, centre] : Buttons::ListPressable()) {
-        if (button->GetNode().Name() == name) return Intent{Intent::Kind::Tap, button->GetNode(), {}, {}, centre};
-    }
-    return std::nullopt;
+    const auto found = Buttons::ListPressable(name);
+    if (found.empty()) return std::nullopt;
+    return Intent{Intent::Kind::Tap, found[0].button->GetNode(), {}, {}, found[0].centre};
 }
 
 }  // namespace autoplay

@@ -12,6 +12,7 @@ namespace {
 constexpr float kThinkSeconds = 1;
 constexpr float kReadSeconds = 2.5F;
 constexpr float kSlowSeconds = 60;
+constexpr int kFramesBetweenGlances = 15;
 /// No prompt takes a person this long.
 constexpr float kStallSeconds = 180;
 constexpr float kSecondsAtWorkBeforeShot = 1.2F;
@@ -51,7 +52,10 @@ void Player::PlayUntil(const std::function<bool()>& done) {
 void Player::PlayFrame() {
     const bool clumsy = game_.settings.style == Style::clumsy;
     const float seconds = clumsy ? mishaps_.StretchFrame(FrameTime()) : FrameTime();
-    const Prompt prompt = reader_.Read(promptAge_ - ThinkingTime());
+    // Someone who is in no hurry only glances at the screen.
+    const bool looksAway =
+        promptAge_ + kThinkSeconds < ThinkingTime() && Global<Clock>().frame % kFramesBetweenGlances != 0;
+    const Prompt prompt = looksAway ? Prompt{promptName_} : reader_.Read(promptAge_ - ThinkingTime());
     Notice(prompt);
     // A slip on the privacy dialog could refuse it, which ends the game.
     if (!clumsy || prompt.name == kPrivacyPrompt || !mishaps_.Interfere(finger_, seconds)) {

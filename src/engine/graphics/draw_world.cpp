@@ -47,11 +47,11 @@ private:
         if (const auto own = node.Get<Tint>(); own && own->IsEnabled()) tint = tint * own->color;
         for (const auto& component : node.Components()) {
             if (!component->IsRunning()) continue;
-            if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            if (auto* drawable = component->As<Drawable>()) {
                 items_.push_back({drawable, node.Position().z, tint});
-            } else if (auto* overlay = dynamic_cast<Overlay*>(component.get())) {
+            } else if (auto* overlay = component->As<Overlay>()) {
                 overlays.push_back(overlay);
-            } else if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->target.texture) {
+            } else if (auto* camera = component->As<Camera>(); camera && camera->target.texture) {
                 targetCameras.push_back(camera);
             }
         }

@@ -29,6 +29,18 @@ public:
     Node& GetNode() const { return *node_; }
     const ComponentType& Type() const { return *type_; }
 
+    /// This component if it is a `T`, else null.
+    template <class T>
+    T* As() {
+        // Most casts fail, and a failing one is slow, so each pair of types fails only once.
+        static std::vector<bool> ruledOut;
+        if (typeNumber_ >= ruledOut.size()) ruledOut.resize(typeNumber_ + 1);
+        if (ruledOut[typeNumber_]) return nullptr;
+        T* found = dynamic_cast<T*>(this);
+        ruledOut[typeNumber_] = found == nullptr;
+        return found;
+    }
+
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     /// Enabled, on a node that is active in the scene.
@@ -89,6 +101,7 @@ private:
 
     Node* node_ = nullptr;
     const ComponentType* type_ = nullptr;
+    std::uint32_t typeNumber_ = 0;
     std::uint32_t routineEpoch_ = 0;
     std::uint8_t skipped_ = 0;
     bool enabled_ = true;

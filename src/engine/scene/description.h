@@ -58,6 +58,10 @@ struct ComponentType {
     std::string name;
     Component* (*make)();
     Description description;
+    /// Small, and different for each type.
+    std::uint32_t number = count++;
+
+    static inline std::uint32_t count = 0;
 };
 
 std::string PlainName(const std::type_info& type);

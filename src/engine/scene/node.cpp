@@ -117,6 +117,7 @@ Component& Node::Attach(const ComponentType& type) {
     Component& component = *components_.emplace_back(type.make());
     component.node_ = this;
     component.type_ = &type;
+    component.typeNumber_ = type.number;
     return component;
 }
 

@@ -45,6 +45,14 @@ public:
         for (const auto& child : children_) child->ForEach(visit);
     }
 
+    /// The same, but passes over an inactive node and all below it.
+    template <class Visit>
+    void ForEachActive(Visit&& visit) {
+        if (!active_) return;
+        visit(*this);
+        for (const auto& child : children_) child->ForEachActive(visit);
+    }
+
     // Activity.
     bool IsActive() const { return active_; }
     /// Active, as are all its ancestors, in the running world.
@@ -80,7 +88,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = component->As<T>()) return found;
         }
         return nullptr;
     }

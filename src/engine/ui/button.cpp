@@ -45,15 +45,16 @@ void Button::OnDisable() {
     squeeze_ = 1;
 }
 
-std::vector<Buttons::Pressable> Buttons::ListPressable() {
+std::vector<Buttons::Pressable> Buttons::ListPressable(std::string_view name) {
     std::vector<Pressable> pressable;
-    for (const Ref<Button>& button : World::Current().Root().GetAllInChildren<Button>()) {
-        const std::optional<Placement> placed = button->IsRunning() ? Placement::Of(button->GetNode()) : std::nullopt;
-        if (!placed) continue;
+    const Rect screen{Vec2(0), Vec2(Global<Screen>().size)};
+    World::Current().Root().ForEachActive([&](Node& node) {
+        const Ref<Button> button = name.empty() || node.Name() == name ? node.Get<Button>() : nullptr;
+        const std::optional<Placement> placed = button && button->IsRunning() ? Placement::Of(node) : std::nullopt;
+        if (!placed) return;
         const Vec2 centre = placed->OnScreen(placed->rect).Centre();
-        const Rect screen{Vec2(0), Vec2(Global<Screen>().size)};
-        if (screen.Contains(centre) && IsOnTopAt(button->GetNode(), centre)) pressable.push_back({button, centre});
-    }
+        if (screen.Contains(centre) && IsOnTopAt(node, centre)) pressable.push_back({button, centre});
+    });
     return pressable;
 }
 

@@ -34,8 +34,9 @@ struct Buttons {
         Vec2 centre;  ///< On the screen.
     };
 
-    /// The buttons that a finger on their centre would press now, in document order.
-    static std::vector<Pressable> ListPressable();
+    /// The buttons that a finger on their centre would press now, in document order. A name keeps those whose node has
+    /// it.
+    static std::vector<Pressable> ListPressable(std::string_view name = {});
 
     /// Raised before any button's `onClick`.
     Signal<> onAnyClick;
