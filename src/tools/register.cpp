@@ -4,6 +4,7 @@
 #include "tools/cleaning/cleansing_wipe.h"
 #include "tools/cleaning/squeeze_acne.h"
 #include "tools/common/style_holders.h"
+#include "tools/hairstyle/combed_fade.h"
 #include "tools/hairstyle/flat_iron.h"
 #include "tools/hairstyle/hair_dye_cream.h"
 #include "tools/hairstyle/hair_dye_script.h"
@@ -52,7 +53,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<PowderPuff>();
     registry.Add<Rouge>();
     registry.Add<Lenses, LensesItem, LenseEye, Eyelashes, EyelidTape, EyeWhite>();
-    registry.Add<HairDyeCream, HairDyeScript, HairDyeLiquid, flatIron>();
+    registry.Add<HairDyeCream, HairDyeScript, HairDyeLiquid, CombedFade, flatIron>();
     registry.Add<scissors, NewSisscors, BrokenHair, VirtualBox>();
 }
 

@@ -176,7 +176,8 @@ void RoleItem::StartHeadWearPputon() {
 
 void RoleItem::EndHeadWear() {
     const auto isSettled = [](Ref<Headwear> item) { return item->isLast || item->state() == HeadWearState::isPuton; };
-    if (std::ranges::all_of(headwears, isSettled) && !RemoveFirstWorn(clothings)) StartTool();
+    // A hat put back during the tray change has offered the garment already; the walk must wait for it, not run again.
+    if (std::ranges::all_of(headwears, isSettled) && !RemoveFirstWorn(clothings)) EndClothing();
 }
 
 void RoleItem::EndClothing() {

@@ -75,7 +75,9 @@ void HairDyeScript::SetColor(Color color) {
 
 void HairDyeScript::OnFrame() {
     const bool touchingHair = Global<Input>().IsPointerHeld() && !InputUnified::IsOverUI();
-    if (isCanDrag && isWork && State() == ToolState::Using && touchingHair) Paint();
+    if (!isCanDrag || !isWork || State() != ToolState::Using) return;
+    ToolAni->SetBool("Work", touchingHair);
+    if (touchingHair) Paint();
 }
 
 void HairDyeScript::Done() {

@@ -1,4 +1,5 @@
 #include "autoplay/tactic.h"
+#include "core/flow/level_manager.h"
 #include "tools/common/texture_painter.h"
 #include "tools/makeup/diy_eye_shadow.h"
 
@@ -58,10 +59,25 @@ Tactic Pencil(ToolBase& tool, Random& random) {
     return PaintFreely(tool, random, 0.12F, "Swatch-8");
 }
 
+/// Paints all the hair in the first colour, then its ends in a second.
+Tactic HairPaint(ToolBase& tool, Random& /*random*/) {
+    constexpr float kRowGap = 0.8F;
+    constexpr float kEndsBelowNose = 1;
+    return [&tool, painting = Painting(tool, kRowGap)]() mutable {
+        if (!painting.CanStart()) return FollowHint(tool);
+        const Intent stroke = painting.Next();
+        if (painting.Laps() > 0) return TapButton("Done").value_or(Rest());
+        const float ends = core::CustomerParts().getHairTriggerPoint(2)->Position().y - kEndsBelowNose;
+        const auto swatch = TapButton(stroke.goal.y < ends ? "Swatch-5" : "Swatch-1");
+        return swatch && !swatch->grab->Find("choose")->IsActive() ? *swatch : stroke;
+    };
+}
+
 const TacticFor kEyeShadow("DiyEyeShadow", EyeShadow);
 const TacticFor kPencil("EyebrowPencil", Pencil);
 const TacticFor kLipstick("DiyLipstick",
                           [](ToolBase& tool, Random& random) { return PaintFreely(tool, random, 0.3F, "Swatch-4"); });
+const TacticFor kHairPaint("HairDyeScript", HairPaint);
 const TacticFor kCushion("airCushion", [](ToolBase& tool, Random&) {
     return [painting = Painting(tool, 0.7F)]() mutable { return painting.Next(); };
 });
