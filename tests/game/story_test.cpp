@@ -1,6 +1,7 @@
 #include "core/data/game_data.h"
 #include "core/rig/camera_control.h"
 #include "core/ui/ui_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
@@ -59,31 +60,32 @@ TEST_F(Tale, TheEndingRunsOnceWaitsWhereAPropAsksAndAwardsStars) {
     EXPECT_EQ(Story().poltControl->Children().size(), 3U) << "its corner, the customer and one last prop";
 }
 
-TEST_F(Tale, AVlogTrackEndsWithoutTapsOrStars) {
-    Story().PlotGround.at(0).gameObjects.at(0).isClickNext = true;
-    Story().Vlog = true;
-    Story().vlogTran = Story().GetNode().AddChild("Overlay");
-    Story().SetState(PlotGameState::End);
-    player.Wait(20);
-    EXPECT_TRUE(IsEndPanelShown());
+struct Vlog : Tale {
+    Vlog() : Tale({.scene = "Vlog"}) {}
+};
+
+TEST_F(Vlog, TheLevelEndsInsideTheViewfinderWithoutStars) {
+    player.PlayUntil([] { return UIManager::instance->EndPanel->IsActive(); });
     EXPECT_EQ(GameData::starNum(), 0);
+    EXPECT_TRUE(Story().vlogLineAni.at(0)->GetNode().IsActiveInScene());
+    EXPECT_EQ(Story().vlogTran->LocalPosition(), Vec3(0));
 }
 
-TEST_F(Tale, TheSecondVlogTrackTakesACopyOfTheCustomerToHerOccasion) {
-    Node& scene = World::Current().Scene();
-    const Ref<Node> seat = scene.AddChild("VlogSeat");
-    const Ref<PlotScript> track = Story().GetNode().CopyTo(scene).Get<PlotScript>();
-    const Ref<Camera> camera = Camera::Main();
-    track->CustomerObj = seat;
-    Level().plotScript.resize(3, track);
-    Level().customerTran.resize(3, seat);
-    Level().vlogCamera = camera->GetNode().Get<CameraControl>()->vlogCamera = {camera, camera};
+TEST_F(Vlog, TheFirstTrackShowsAnotherLevelsCustomerTalking) {
+    Level().StartVlog1(4);
+    player.Wait(3);
+    EXPECT_EQ(Level().vlog1RoleItem->Name, "Jonas");
+    EXPECT_FALSE(Level().plotScript.at(1)->dialogText->GetText().empty());
+}
 
-    Level().StartVlog2(0);
-    player.Wait(15);
-    EXPECT_GT(seat->Position().x, 10);
+TEST_F(Vlog, TheCarouselSlidesInACopyOfTheCustomerWhoGoesToHerOccasion) {
+    player.PlayUntil([] { return Story().State() == PlotGameState::Game; });
+    UIManager::instance->ShowVlog(1);
+    player.Wait(12);
+    EXPECT_NEAR(UIManager::instance->Vlog2->LocalPosition().x, 0, 5);
     EXPECT_TRUE(Level().vlog2RoleItem->ChangeShowObj.at(0)->IsActive());
     EXPECT_FALSE(Customer().ChangeShowObj.at(0)->IsActive());
+    EXPECT_NEAR(Level().vlogCamera.at(1)->GetNode().Position().x, Level().vlog2RoleItem->GetNode().Position().x, 0.2);
 }
 
 TEST(FirstPlayGift, ComesOnlyAtTheFirstVisitOfItsCustomer) {
