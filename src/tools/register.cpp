@@ -1,14 +1,22 @@
 #include "tools/register.h"
 
 #include "engine/scene/schema.h"
+#include "tools/cleaning/acne_cream.h"
 #include "tools/cleaning/cleansing_wipe.h"
+#include "tools/cleaning/electric_iron.h"
+#include "tools/cleaning/face_wash.h"
+#include "tools/cleaning/rubbing_board.h"
 #include "tools/cleaning/squeeze_acne.h"
+#include "tools/common/aim_guide.h"
 #include "tools/common/style_holders.h"
 #include "tools/hairstyle/combed_fade.h"
 #include "tools/hairstyle/flat_iron.h"
+#include "tools/hairstyle/hair_dye.h"
 #include "tools/hairstyle/hair_dye_cream.h"
 #include "tools/hairstyle/hair_dye_script.h"
+#include "tools/hairstyle/hairbrush.h"
 #include "tools/hairstyle/new_sisscors.h"
+#include "tools/hairstyle/scissor.h"
 #include "tools/hairstyle/scissors.h"
 #include "tools/makeup/air_cushion.h"
 #include "tools/makeup/concealer.h"
@@ -36,6 +44,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<SqueezeAcne, ExampleGrowingRoot>();
     registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
     registry.Add<CleansingWipe>();
+    registry.Add<AcneCream, FaceWash, ElectricIron, RubbingBoard, Hairbrush, Scissor, HairDye, AimGuide>();
     registry.Add<currencyScript>();
     registry.Add<airCushion>();
     registry.Add<Concealer>();

@@ -146,7 +146,8 @@ void LevelManager::StartVlog2(int lv) {
 }
 
 RoleItem& Customer() {
-    return *LevelManager::instance->roleItem;
+    const LevelManager& level = *LevelManager::instance;
+    return level.roleItem ? *level.roleItem : *level.toolList;
 }
 
 RoleSpritePath& CustomerParts() {

@@ -74,6 +74,7 @@ private:
 
 // What nearly every tool asks of the level.
 
+/// The customer, or the tool list that stands in for her in a scene of its own.
 RoleItem& Customer();
 RoleSpritePath& CustomerParts();
 /// False when there is no customer.

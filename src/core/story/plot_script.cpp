@@ -62,11 +62,12 @@ void PlotScript::Check(ContentCheck& check) const {
     } else {
         check.Require(InsObj && insDot && poltControl, "the closing photo needs InsObj, insDot and poltControl");
     }
-    check.Require(PlotGround.size() >= GameData::kLevelCount, "PlotGround needs an ending for every level");
+    const auto servesAllLevels = [](std::size_t count) { return count == 1 || count >= GameData::kLevelCount; };
+    check.Require(servesAllLevels(PlotGround.size()), "PlotGround needs an ending for every level");
     check.Require(std::ranges::none_of(PlotGround, [](const auto& ending) { return ending.gameObjects.empty(); }),
                   "every ending needs a prop");
     const PlotConfig config = plotConfig.plotStages.empty() ? PlotConfig::Load() : plotConfig;
-    check.Require(config.plotStages.size() >= GameData::kLevelCount, "plotStages needs an entry for every level");
+    check.Require(servesAllLevels(config.plotStages.size()), "plotStages needs an entry for every level");
 }
 
 void PlotScript::OnCreate() {

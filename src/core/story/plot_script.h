@@ -59,8 +59,13 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    const PlotStage& StageOf(int lv) const { return plotConfig.plotStages.at(static_cast<std::size_t>(lv)); }
-    const PlotGameObj& EndingOf(int lv) const { return PlotGround.at(static_cast<std::size_t>(lv)); }
+    /// A scene with a single customer has a single entry, whatever the level.
+    template <class T>
+    static const T& OfLevel(const std::vector<T>& entries, int lv) {
+        return entries.at(entries.size() == 1 ? 0 : static_cast<std::size_t>(lv));
+    }
+    const PlotStage& StageOf(int lv) const { return OfLevel(plotConfig.plotStages, lv); }
+    const PlotGameObj& EndingOf(int lv) const { return OfLevel(PlotGround, lv); }
     Routine WaitForTap();
 
     void OnPlotStart();

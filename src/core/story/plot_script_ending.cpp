@@ -18,12 +18,6 @@ constexpr float kVlogLeadIn = 5;
 constexpr float kPhotoScale = 0.65F;
 constexpr Vec3 kVlogOverlayStart{20, 0, 0};
 
-/// The customer, or the tool list that stands in for her in a scene of its own.
-RoleItem& FinishedCustomer() {
-    const LevelManager& level = *LevelManager::instance;
-    return level.roleItem ? *level.roleItem : *level.toolList;
-}
-
 }  // namespace
 
 void PlotScript::OnPlotEnd() {
@@ -35,7 +29,7 @@ Routine PlotScript::IeEndPlot() {
     const Ref<gamePanel> panel = UIManager::instance->gamePanel;
     panel->barObj->SetActive(false);
     panel->schedule->SetActive(false);
-    FinishedCustomer().CloseToolGround();
+    Customer().CloseToolGround();
     CopyProps(lv, Vlog ? *vlogTran : GetNode());
     co_await TakeCustomerAway(lv);
 
@@ -44,7 +38,7 @@ Routine PlotScript::IeEndPlot() {
     for (std::size_t i = 0; i < props_.size(); ++i) {
         const PlotItemInfo& info = EndingOf(lv).gameObjects[i];
         co_await ShowProp(props_[i]);
-        if (info.isChangeCloth) FinishedCustomer().ChangeObjs(true);
+        if (info.isChangeCloth) Customer().ChangeObjs(true);
         co_await Seconds(kPropSeconds);
         if (info.isClickNext && !Vlog) co_await WaitForTap();
     }

@@ -22,11 +22,11 @@ constexpr float kRestingCameraSize = 8.3F;
 constexpr float kCarryingCameraSize = 7;
 constexpr float kWorkingCameraSize = 5;
 
-bool IsVideoLayout() {
+}  // namespace
+
+bool ToolTemp::IsVideoLayout() {
     return GameManager::instance && GameManager::instance->isVideo;
 }
-
-}  // namespace
 
 void ToolTemp::Describe(Schema<ToolTemp>& schema) {
     schema.Extends<ToolBase>();
@@ -137,10 +137,18 @@ Routine ToolTemp::AnimatorBack(Callback<> back) {
     back();
 }
 
+Vec3 ToolTemp::FingerPosition() {
+    return InputUnified::WorldPosition(*Camera::Main(), kCarriedDepth);
+}
+
+bool ToolTemp::FollowFinger() {
+    if (!isCanDrag || (State() != ToolState::Moving && State() != ToolState::Using) || IsDragBlocked()) return false;
+    GetNode().SetPosition(FingerPosition());
+    return true;
+}
+
 void ToolTemp::OnDrag() {
-    if (!isCanDrag || (State() != ToolState::Moving && State() != ToolState::Using) || IsDragBlocked()) return;
-    GetNode().SetPosition(InputUnified::WorldPosition(*Camera::Main(), kCarriedDepth));
-    if (State() == ToolState::Moving && Distance(*trigger_point, *triggerTrans) < kTriggerReach) {
+    if (FollowFinger() && State() == ToolState::Moving && Distance(*trigger_point, *triggerTrans) < kTriggerReach) {
         isPauseMove = true;
         SetState(ToolState::Using);
     }

@@ -34,6 +34,11 @@ protected:
     void Sequence_Take(Node& tag, bool right, const Callback<>& back = {});
     /// Plays a state of the tool's own animator and calls back near its end. An unknown state does nothing at all.
     void PlayingHandAnimaotr(const std::string& key, const Callback<>& back = {});
+    /// Puts the tool under the finger, if it may be dragged just now.
+    bool FollowFinger();
+    /// Where a carried thing goes.
+    static Vec3 FingerPosition();
+    static bool IsVideoLayout();
     static void FindTagCamera();
     static void ResetCamera();
 

@@ -74,4 +74,10 @@ void ExampleGrowingRoot::Contort() {
     meshBender_->interval = {0, rate * path.Length()};
 }
 
+Refs<Node> StrandHolders(Node& top) {
+    Refs<Node> holders;
+    for (const auto& strand : top.GetAllInChildren<ExampleGrowingRoot>()) holders.push_back(strand->GetNode().Parent());
+    return holders;
+}
+
 }  // namespace tools

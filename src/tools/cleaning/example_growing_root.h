@@ -45,4 +45,7 @@ private:
     Callback<> onComplete_;
 };
 
+/// The parent of every strand below `top`, shown or not.
+Refs<Node> StrandHolders(Node& top);
+
 }  // namespace tools

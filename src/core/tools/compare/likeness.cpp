@@ -23,7 +23,7 @@ void Likeness::Describe(Schema<Likeness>& schema) {
 }
 
 void Likeness::OnFirstFrame() {
-    Node& figure = LevelManager::instance->roleItem->spritePath->GetNode();
+    Node& figure = CustomerParts().GetNode();
     if (const Ref<Node> blink = figure.Find(blink_)) blink->Restart();
     Trace(figure, GetNode());
 }

@@ -1,0 +1,96 @@
+#include "tools/cleaning/acne_cream.h"
+
+#include "core/audio/source_base.h"
+#include "engine/scene/schema.h"
+#include "tools/cleaning/example_growing_root.h"
+
+namespace tools {
+namespace {
+
+using namespace core;
+
+constexpr float kPullSeconds = 1;
+
+}  // namespace
+
+void AcneCream::Describe(Schema<AcneCream>& schema) {
+    schema.Extends<SpotTool>();
+    schema.Required("cap", &AcneCream::cap);
+    schema.Optional("dlp", &AcneCream::dlp);
+    schema.Optional("mlp", &AcneCream::mlp);
+    schema.Required("parent", &AcneCream::parent);
+}
+
+void AcneCream::Check(ContentCheck& check) const {
+    SpotTool::Check(check);
+    check.Require(leftHandDot && rightHandDot, "the cream needs both hand dots");
+    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    check.Require(skeleton && skeleton->foam_left && skeleton->foam_right, "the cream needs foam_left and foam_right");
+}
+
+void AcneCream::OnFirstFrame() {
+    args = StrandHolders(*parent);
+}
+
+void AcneCream::OnReset() {
+    SpotTool::OnReset();
+    triggers = {Skeleton().foam_left, Skeleton().foam_right};
+    MyReset();
+}
+
+void AcneCream::MyReset() {
+    pull_.Kill();
+    isPauseMove = true;
+    cap->SetLocalPosition(dlp);
+    cap->SetActive(true);
+}
+
+void AcneCream::StateOnReady() {
+    SpotTool::StateOnReady();
+    SnapHome(Hand::Left);
+    SnapHome(Hand::Right);
+}
+
+void AcneCream::StateOnMoving() {
+    if (LeaveSpot()) return;
+    SpotTool::StateOnMoving();
+    MyReset();
+    PickUp(Hand::Right, rightHandDot, false, {this, [this] { GraspCap(); }});
+}
+
+void AcneCream::GraspCap() {
+    SendHand(Hand::Left, leftHandDot);
+    PlaySound(&SourceBase::Uncap);
+    PlayHand(Hand::Left, "catchholdof", WhileMoving({this, [this] { PullCapOff(); }}));
+}
+
+void AcneCream::PullCapOff() {
+    pull_ = StartTween(*this, MoveLocalTo(cap, mlp, kPullSeconds).Then([this] {
+        SnapHome(Hand::Left);
+        cap->SetActive(false);
+        isPauseMove = false;
+    }));
+}
+
+void AcneCream::StateOnUsing() {
+    SpotTool::StateOnUsing();
+    if (triggerTrans) Start(WaitTime());
+}
+
+Routine AcneCream::LeaveMark() {
+    triggerTrans->SetActive(true);
+    co_await Seconds(kDabSeconds);
+}
+
+void AcneCream::StateOnUsed() {
+    SpotTool::StateOnUsed();
+    SnapHome(Hand::Left);
+    SnapHome(Hand::Right);
+    StartNextTool();
+    for (const Ref<Node>& holder : args) {
+        LogInfo(holder->Name());
+        holder->SetActive(false);
+    }
+}
+
+}  // namespace tools

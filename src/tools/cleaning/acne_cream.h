@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/common/spot_tool.h"
+
+namespace tools {
+
+/// A tube that is uncapped and dabbed on the skeleton's two foam points. It clears the growths under `parent`.
+class AcneCream final : public SpotTool {
+public:
+    static void Describe(Schema<AcneCream>& schema);
+    void Check(ContentCheck& check) const override;
+
+private:
+    void OnFirstFrame() override;
+    void StateOnReady() override;
+    void StateOnMoving() override;
+    void StateOnUsing() override;
+    void StateOnUsed() override;
+    void OnReset() override;
+    Routine LeaveMark() override;
+
+    /// Puts the cap back, which holds the tube still.
+    void MyReset();
+    void GraspCap();
+    void PullCapOff();
+
+    Ref<Node> cap;
+    /// The cap's local position on the tube, and once it is pulled off.
+    Vec3 dlp{-0.44F, 1.5F, 0};
+    Vec3 mlp{-0.97F, 2.87F, 0};
+    Ref<Node> parent;
+    /// The holders of the strands under `parent`.
+    Refs<Node> args;
+    Tween pull_;
+};
+
+}  // namespace tools

@@ -1,0 +1,79 @@
+#include "tools/cleaning/electric_iron.h"
+
+#include "core/audio/source_base.h"
+#include "core/rig/draw_dashed_line.h"
+#include "engine/scene/schema.h"
+
+namespace tools {
+namespace {
+
+using namespace core;
+
+constexpr float kTargetReach = 0.3F;
+
+}  // namespace
+
+void ElectricIron::Describe(Schema<ElectricIron>& schema) {
+    schema.Extends<SpotTool>();
+    schema.Required("trig", &ElectricIron::trig);
+    schema.Required("hair", &ElectricIron::hair);
+    schema.Optional("stars", &ElectricIron::stars);
+    schema.Optional("targets", &ElectricIron::targets);
+}
+
+void ElectricIron::Check(ContentCheck& check) const {
+    SpotTool::Check(check);
+    check.Require(static_cast<bool>(rightHandDot), "the iron needs a rightHandDot");
+    check.Require(static_cast<bool>(hair->GetNode().GetInChildren<DrawDashedLine>()), "hair needs a dashed frame");
+}
+
+void ElectricIron::OnReset() {
+    SpotTool::OnReset();
+    Turn({});
+}
+
+void ElectricIron::StateOnReady() {
+    SpotTool::StateOnReady();
+    SnapHome(Hand::Right);
+}
+
+void ElectricIron::StateOnMoving() {
+    isPauseMove = true;
+    SpotTool::StateOnMoving();
+    const auto slant = [this] {
+        Turn(kSlant, {this, [this] { isPauseMove = false; }});
+        DrawFrame(hair->GetNode());
+    };
+    PickUp(Hand::Right, rightHandDot, true, {this, slant});
+}
+
+void ElectricIron::TestTrigger() {
+    std::erase_if(targets, [this](Ref<Node> target) { return IsTipWithin(*target, kTargetReach); });
+    if (targets.empty()) StartWork();
+}
+
+void ElectricIron::StateOnUsing() {
+    SpotTool::StateOnUsing();
+    HideFrame(hair->GetNode());
+    Start(WaitTime());
+}
+
+void ElectricIron::PlayDabSound() {
+    PlaySound(&SourceBase::Jet);
+}
+
+Routine ElectricIron::LeaveMark() {
+    triggerTrans->SetActive(false);
+    hair->SetEnabled(true);
+    Skeleton().ShowEffect(GetNode().Position());
+    co_await Seconds(kDabSeconds);
+    SetAllActive(stars, true);
+}
+
+void ElectricIron::StateOnUsed() {
+    SpotTool::StateOnUsed();
+    GlideHome(Hand::Right, {this, StartNextTool});
+    if (leftHandDot) GlideHome(Hand::Left);
+}
+
+}  // namespace tools

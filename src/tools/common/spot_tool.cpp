@@ -1,0 +1,45 @@
+#include "tools/common/spot_tool.h"
+
+#include "engine/scene/schema.h"
+
+namespace tools {
+
+using core::ToolState;
+
+void SpotTool::Describe(Schema<SpotTool>& schema) {
+    schema.Extends<SkeletonTool>();
+}
+
+void SpotTool::Check(ContentCheck& check) const {
+    SkeletonTool::Check(check);
+    RequireStates(check, {"rightC", "Idle"});
+}
+
+void SpotTool::TestTrigger() {
+    const auto spot = std::ranges::find_if(triggers, [this](Ref<Node> each) { return IsTipWithin(*each, kReach); });
+    if (spot == triggers.end()) return;
+    triggerTrans = *spot;
+    triggers.erase(spot);
+    StartWork();
+}
+
+bool SpotTool::LeaveSpot() {
+    if (!triggerTrans) return false;
+    triggerTrans = nullptr;
+    isPauseMove = false;
+    FindTagCamera();
+    return true;
+}
+
+Routine SpotTool::WaitTime() {
+    constexpr float kSettleSeconds = 0.3F;
+    co_await Seconds(kSettleSeconds);
+    PlayingHandAnimaotr("rightC");
+    PlayDabSound();
+    co_await Seconds(kDabSeconds);
+    co_await LeaveMark();
+    PlayingHandAnimaotr("Idle");
+    SetState(triggers.empty() ? ToolState::Used : ToolState::Moving);
+}
+
+}  // namespace tools

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/common/skeleton_tool.h"
+
+namespace tools {
+
+/// A tool that is carried to one spot after another, and stops at each to dab it with its own animation.
+class SpotTool : public SkeletonTool {
+public:
+    static void Describe(Schema<SpotTool>& schema);
+    void Check(ContentCheck& check) const override;
+
+    Refs<Node> Goals() const override { return State() == core::ToolState::Moving ? triggers : Refs<Node>(); }
+
+protected:
+    static constexpr float kReach = 0.2F;
+    static constexpr float kDabSeconds = 1;
+
+    /// Starts work at the first of `triggers` that is within reach, which becomes `triggerTrans`.
+    void TestTrigger() override;
+    /// If the tool is Moving on from a spot, frees it for the next and returns true.
+    bool LeaveSpot();
+
+    /// The dab. Afterwards the tool is Moving again or, with no spot left, Used.
+    Routine WaitTime();
+    virtual void PlayDabSound() {}
+    /// What the dab does to the customer.
+    virtual Routine LeaveMark() { co_return; }
+
+    /// The spots still to dab.
+    Refs<Node> triggers;
+};
+
+}  // namespace tools

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tools/common/skeleton_tool.h"
+
+namespace tools {
+
+/// Shears that are carried from one of the skeleton's hair dots to the next; its four overgrown parts drop in turn.
+class Scissor final : public SkeletonTool {
+public:
+    static void Describe(Schema<Scissor>& schema);
+    void Check(ContentCheck& check) const override;
+
+    Refs<Node> Goals() const override;
+
+private:
+    void OnEnable() override { dotCount = 0; }
+    void OnPress() override {}
+    void OnDrag() override;
+    void OnRelease() override { ToolTemp::OnRelease(); }
+    void StateOnReady() override;
+    void StateOnMoving() override;
+    void StateOnUsing() override;
+    void StateOnUsed() override;
+    void OnReset() override;
+
+    /// Makes the current dot the trigger and frames its part. False when no dot is left.
+    bool FindDot();
+    void Lift();
+    Routine DoWork();
+    Routine Approach();
+    Routine MoveBeside(Vec4 anchors, Vec3 position, float degrees);
+    void FinishCut();
+    void Drop(Ref<Node> part, float height);
+
+    /// The lower blade, which slips behind the hair that is cut.
+    Ref<SpriteRenderer> downSprite;
+    /// The current one of the skeleton's `hairDots`.
+    int dotCount = 0;
+    /// It became Moving with no finger down, and is lifted at the first touch.
+    bool awaitsTouch_ = false;
+};
+
+}  // namespace tools
