@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/player.h"
+#include "core/flow/hair_color.h"
+#include "engine/graphics/camera.h"
+#include "tools/common/skeleton_tool.h"
+
+namespace autoplay {
+namespace {
+
+using core::Customer;
+using testing::ElementsAre;
+
+Settings BarbershopIn(Style style) {
+    Settings settings;
+    settings.scene = "Barbershop";
+    settings.style = style;
+    return settings;
+}
+
+struct BarbershopStyles : testing::TestWithParam<Style> {};
+
+TEST_P(BarbershopStyles, PlaysThroughToTheNextLevel) {
+    Launched game(BarbershopIn(GetParam()));
+    EXPECT_THAT(Player(game).PlayLevel().tools,
+                ElementsAre("FaceWash", "RubbingBoard", "AcneCream", "Hairbrush", "Shears", "ElectricIron", "HairDye"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BarbershopStyles, testing::Values(Style::careful, Style::slow, Style::clumsy));
+
+/// The autoplayer plays up to a tool, and the test's own finger takes over.
+struct Barbershop : testing::Test {
+    static constexpr float kFrame = 1.0F / 60;
+    /// Longer than any pick-up but the dye's.
+    static constexpr float kPickUpSeconds = 4.5F;
+
+    void PlayUpTo(const std::string& name) {
+        player.PlayUntil([&] { return player.PromptName() == name; });
+        player.Wait(kFrame);
+        tool = Customer().usedTool()->GetNode().Get<tools::SkeletonTool>();
+    }
+    void Run(float seconds) {
+        for (float time = 0; time < seconds; time += kFrame) game.Step(kFrame);
+    }
+    void Press() {
+        finger.Press(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.3F));
+        Run(2 * kFrame);
+    }
+    /// Moves the tip of a tool that is following the finger, in one frame.
+    void JumpTo(Vec2 point) {
+        const Camera& camera = *Camera::Main();
+        finger.MoveTo(finger.Position() + camera.WorldToScreen(point) - camera.WorldToScreen(tool->Tip()->Position()));
+        game.Step(kFrame);
+    }
+    static Ref<Node> Part(const std::string& path) { return core::CustomerParts().GetNode().Find(path); }
+    static bool Shows(const std::string& path) { return Part(path)->IsActiveInScene(); }
+
+    Launched game{BarbershopIn(Style::careful)};
+    Player player{game};
+    Finger finger;
+    Ref<tools::SkeletonTool> tool;
+};
+
+TEST_F(Barbershop, EveryToolLeavesItsChange) {
+    player.PlayUntil([this] { return player.PromptName() == "end panel"; });
+    for (const char* gone : {"Face/Lather", "Face/Pimples/Pimple-1", "Face/Pimples/Pimple-2",
+                             "BrowsBefore/BrowBefore-l", "BrowsBefore/BrowBefore-r", "Hair/Tuft-left",
+                             "Hair/Tuft-right", "Hair/Tuft-down", "Hair/Tuft-top", "Hair/Hair-1"}) {
+        EXPECT_FALSE(Shows(gone)) << gone;
+    }
+    EXPECT_EQ(Part("Face/Grime")->Get<SpriteRenderer>()->GetColor().a, 0);
+    EXPECT_TRUE(Part("Face/Plugs")->Children().empty());
+    EXPECT_TRUE(Shows("Hair/Dyed"));
+    EXPECT_TRUE(Part("Hair/Quiff")->Get<core::HairColor>()->DyeTheHair);
+}
+
+TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsStartsOver) {
+    PlayUpTo("AcneCream");
+    Press();
+    Run(kPickUpSeconds);
+    const Vec2 point = Part("Face/Cream-r")->Position();
+    JumpTo(point + Vec2(0.23F, 0));
+    EXPECT_EQ(tool->State(), ToolState::Moving);
+    JumpTo(point + Vec2(0.17F, 0));
+    Run(3);
+    EXPECT_TRUE(Shows("Face/Cream-r"));
+    EXPECT_THAT(tool->Goals(), ElementsAre(Part("Face/Cream-l")));
+
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Ready);
+    EXPECT_TRUE(tool->GetNode().Find("Cap")->IsActive());
+    Press();
+    EXPECT_EQ(tool->Goals().size(), 2U);
+}
+
+TEST_F(Barbershop, TheAutomaticPickUpDoesNotInterruptADab) {
+    PlayUpTo("FaceWash");
+    Press();
+    Run(kPickUpSeconds);
+    finger.Lift();
+    Run(2 * kFrame);
+    Press();
+    JumpTo(Part("Face/Wash")->Position());
+    Run(1.1F);
+    EXPECT_EQ(tool->State(), ToolState::Using);
+}
+
+TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
+    PlayUpTo("Shears");
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    Press();
+    Run(kPickUpSeconds);
+    JumpTo(Part("Hair/Snip-0")->Position());
+    EXPECT_EQ(tool->State(), ToolState::Using);
+}
+
+TEST_F(Barbershop, ShearsPassOverTheSpareDotAndEndACutThatALongFrameOvershoots) {
+    PlayUpTo("Shears");
+    Press();
+    Run(kPickUpSeconds);
+    std::vector<std::string> dots;
+    while (tool->State() == ToolState::Moving) {
+        dots.push_back(tool->triggerTrans->Name());
+        JumpTo(tool->triggerTrans->Position());
+        ASSERT_EQ(tool->State(), ToolState::Using);
+        finger.MoveTo(Vec2(Global<Screen>().size) / 2.0F);
+        for (int frame = 0; frame < 12; ++frame) game.Step(0.25F);
+    }
+    EXPECT_THAT(dots, ElementsAre("Snip-0", "Snip-1", "Snip-2", "Snip-3", "Snip-4", "Snip-6"));
+    EXPECT_EQ(tool->State(), ToolState::Used);
+}
+
+}  // namespace
+}  // namespace autoplay
