@@ -3,6 +3,7 @@
 #include "autoplay/player.h"
 #include "core/flow/hair_color.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "tools/common/skeleton_tool.h"
 
 namespace autoplay {
