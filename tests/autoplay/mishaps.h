@@ -11,6 +11,10 @@ public:
 
     /// True while a mishap has the finger.
     bool Interfere(Finger& finger, float seconds);
+    /// Ends the mishap that is under way, if any.
+    void CutShort(Finger& finger) {
+        if (current_) End(finger);
+    }
     /// Now and then a frame takes far longer than it should.
     float StretchFrame(float seconds);
 

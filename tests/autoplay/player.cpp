@@ -58,7 +58,9 @@ void Player::PlayFrame() {
     const Prompt prompt = looksAway ? Prompt{promptName_} : reader_.Read(promptAge_ - ThinkingTime());
     Notice(prompt);
     // A slip on the privacy dialog could refuse it, which ends the game.
-    if (!clumsy || prompt.name == kPrivacyPrompt || !mishaps_.Interfere(finger_, seconds)) {
+    const bool maySlip = clumsy && prompt.name != kPrivacyPrompt;
+    if (!maySlip) mishaps_.CutShort(finger_);
+    if (!maySlip || !mishaps_.Interfere(finger_, seconds)) {
         finger_.Follow(promptAge_ < ThinkingTime() ? Rest() : prompt.intent, seconds);
     }
     game_.Step(seconds);
