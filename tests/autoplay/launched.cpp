@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <fstream>
 
+#include "autoplay/prompt.h"
+#include "core/flow/role_item.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/draw_world.h"
 #include "engine/graphics/png.h"
+#include "engine/scene/schema.h"
 #include "engine/storage/preferences.h"
 #include "host/services/browser.h"
 #include "host/services/local_ad_network.h"
@@ -49,20 +53,40 @@ void Launched::Step(float seconds) {
     if (!faults_.empty()) throw std::runtime_error("fault: " + std::exchange(faults_, {}).front());
 }
 
-Bitmap Launched::Screenshot() {
+Renderer& Launched::GetRenderer() {
     if (!window_)
         window_ = std::make_unique<host::Window>(host::Window::Settings{.size = settings.size, .offscreen = true});
-    DrawWorld(window_->GetRenderer());
-    return window_->GetRenderer().ReadScreen();
+    return window_->GetRenderer();
+}
+
+Bitmap Launched::Screenshot() {
+    DrawWorld(GetRenderer());
+    return GetRenderer().ReadScreen();
+}
+
+Bitmap Launched::Portrait(int height) {
+    constexpr Rect kFrame{{-4.3F, -0.7F}, {4.3F, 10.6F}};
+    Node tripod("Tripod");
+    tripod.SetPosition(TrayHolder()->GetNode().Position() + Vec3(kFrame.Centre(), 0));
+    auto& camera = tripod.Add<Camera>();
+    camera.size = kFrame.Size().y / 2;
+    camera.frontLayer = SortingLayer::Default;
+    camera.target.texture =
+        Texture::MakeTarget(static_cast<int>(static_cast<float>(height) * kFrame.Size().x / kFrame.Size().y), height);
+    DrawCamera(GetRenderer(), camera);
+    return GetRenderer().ReadPixels(*camera.target.texture);
 }
 
 void Launched::Shoot(const std::string& name) {
-    if (settings.shots.empty()) return;
+    if (!settings.shots.empty()) Save(name, Screenshot());
+}
+
+void Launched::Save(const std::string& name, const Bitmap& picture) {
     std::string file = fmt::format("{:03}-{}.png", ++shots_, name);
     std::ranges::replace_if(
         file, [](char c) { return c == ' ' || c == '/'; }, '-');
     std::filesystem::create_directories(settings.shots);
-    std::ofstream(settings.shots / file, std::ios::binary) << EncodePng(Screenshot());
+    std::ofstream(settings.shots / file, std::ios::binary) << EncodePng(picture);
 }
 
 }  // namespace autoplay

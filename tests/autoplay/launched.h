@@ -27,14 +27,19 @@ public:
     void Step(float seconds);
     /// The screen as it is now.
     engine::Bitmap Screenshot();
-    /// Saves the screen under a numbered name, if frames were asked for.
+    /// The customer's head and shoulders, without the tools, hands and effects in front of her.
+    engine::Bitmap Portrait(int height);
+    /// Saves the screen, or another picture, under a numbered name, if frames were asked for.
     void Shoot(const std::string& name);
+    void Save(const std::string& name, const engine::Bitmap& picture);
 
     const Settings settings;
     /// What the game asked to see in a browser; none is started.
     std::vector<std::string> openedLinks;
 
 private:
+    engine::Renderer& GetRenderer();
+
     support::TempFolder folder_;
     std::vector<std::string> faults_;
     engine::LogListener listener_;

@@ -34,6 +34,7 @@ LevelReport Player::PlayLevel() {
         const Ref<core::RoleItem> holder = TrayHolder();
         const double start = Global<Clock>().now;
         report_ = {level + 1, holder->GetNode().Name(), {}, 0};
+        portraits_ = 0;
         PlayUntil([&holder] { return !holder; });
         report_.seconds = Global<Clock>().now - start;
     }
@@ -98,6 +99,7 @@ void Player::WatchTool() {
 
 void Player::TakeShots() {
     if (game_.settings.shots.empty()) return;
+    TakePortraits();
     const Clock& clock = Global<Clock>();
     const float age = promptAge_ + clock.delta;
     if (promptName_.empty()) {
@@ -115,6 +117,18 @@ void Player::TakeShots() {
     for (; !shots_.empty() && shots_.begin()->first <= clock.now; shots_.erase(shots_.begin())) {
         game_.Shoot(fmt::format("L{}-{}", core::GameData::lvId() + 1, shots_.begin()->second));
     }
+}
+
+// One as her first tool is offered and one as her level is completed, each once her eyes are open.
+void Player::TakePortraits() {
+    const Ref<core::RoleItem> customer =
+        core::LevelManager::instance ? core::LevelManager::instance->roleItem : nullptr;
+    if (!customer || portraits_ > 1) return;
+    const bool isDue =
+        portraits_ == 0 ? static_cast<bool>(customer->usedTool()) : core::LevelManager::instance->VicEffect->IsActive();
+    if (!isDue || customer->spritePath->GetNode().Find("Blink/Eyes")->LocalScale().y < 1) return;
+    game_.Save(fmt::format("L{}-{}-{}", report_.level, report_.customer, portraits_++ == 0 ? "before" : "after"),
+               game_.Portrait(game_.settings.size.y / 2));
 }
 
 void Player::Press(std::string_view button) {

@@ -38,6 +38,7 @@ private:
     void Notice(const Prompt& prompt);
     void WatchTool();
     void TakeShots();
+    void TakePortraits();
     float ThinkingTime() const;
     float FrameTime() const { return 1.0F / static_cast<float>(game_.settings.fps); }
     [[noreturn]] void Fail(const std::string& reason) const;
@@ -54,6 +55,7 @@ private:
     float workAge_ = 0;
     Ref<ToolBase> tool_;
     bool toolWasCarried_ = false;
+    int portraits_ = 0;
     /// Frames to be saved: when, on the game's clock, and under what name.
     std::multimap<double, std::string> shots_;
 };

@@ -4,34 +4,11 @@
 #include "core/data/game_data.h"
 #include "core/flow/level_manager.h"
 #include "engine/animation/clip_player.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/draw_world.h"
-#include "engine/graphics/renderer.h"
-#include "engine/scene/schema.h"
-#include "host/video/window.h"
 
 namespace autoplay {
 namespace {
 
 using namespace core;
-
-/// Photographs the customer above the table, without the tools, hands and effects in front of her.
-class Photographer {
-public:
-    Bitmap Take() {
-        Node tripod("Tripod");
-        tripod.SetPosition(Customer().GetNode().Position() + Vec3(0, 5.6F, 0));
-        auto& camera = tripod.Add<Camera>();
-        camera.size = 6;
-        camera.frontLayer = SortingLayer::Default;
-        camera.target.texture = Texture::MakeTarget(200, 300);
-        DrawCamera(window_.GetRenderer(), camera);
-        return window_.GetRenderer().ReadPixels(*camera.target.texture);
-    }
-
-private:
-    host::Window window_{{.size = Int2(90, 160), .offscreen = true}};
-};
 
 /// Stops her breathing and blinking.
 void HoldStill(Node& figure) {
@@ -54,22 +31,22 @@ using EachLevel = testing::TestWithParam<int>;
 
 TEST_P(EachLevel, EveryToolChangesThePictureOfTheCustomer) {
     constexpr int kFewestChanged = 25;
-    Photographer photographer;
-    Launched game({.firstLevel = GetParam(), .fps = 30});
+    constexpr int kHeight = 300;
+    Launched game({.firstLevel = GetParam(), .fps = 30, .size = {180, 320}});
     Player player(game);
     player.PlayUntil([] { return TrayHolder() && Customer().usedTool(); });
     HoldStill(CustomerParts().GetNode());
     player.Wait(0.2F);
-    const Bitmap first = photographer.Take();
+    const Bitmap first = game.Portrait(kHeight);
     player.Wait(0.3F);
-    ASSERT_LT(CountChanged(first, photographer.Take()), kFewestChanged) << "time alone must not count as a change";
+    ASSERT_LT(CountChanged(first, game.Portrait(kHeight)), kFewestChanged) << "time alone must not count as a change";
 
     for (const ToolGroup& tray : Customer().Trays()) {
         for (const Ref<ToolBase>& tool : tray.tools) {
             player.PlayUntil([&] { return tool->State() != ToolState::Disable; });
-            const Bitmap before = photographer.Take();
+            const Bitmap before = game.Portrait(kHeight);
             player.PlayUntil([&] { return tool->State() == ToolState::Used; });
-            EXPECT_GE(CountChanged(before, photographer.Take()), kFewestChanged) << tool->GetNode().Name();
+            EXPECT_GE(CountChanged(before, game.Portrait(kHeight)), kFewestChanged) << tool->GetNode().Name();
         }
     }
 }
