@@ -47,7 +47,7 @@ TEST(DyeComb, CanBeFinishedWhetherTheStyleIsChosenAtOnceOrAfterAMinute) {
 }
 
 TEST(Restart, LeavesTheCustomerExactlyAsDirtyAsTheFirstTime) {
-    Launched game({});
+    Launched game({.ads = Ads::offline});
     Player player(game);
     PlayUpTo(player, "CleansingWipe");
     // Held, so that the second visit gets the very textures that were wiped.
