@@ -27,8 +27,8 @@ bool PressReaches(Vec2 point, Ref<Node> node) {
     return IsOnScreen(point) && (node ? hit && hit->node == node : !hit || !hit->isWidget);
 }
 
-/// The nearest spot, on a spiral out from the node, where a press would reach it.
-std::optional<Vec2> FindSpot(const Intent& intent) {
+/// The nearest spot, on a spiral out from the node, where a press would reach it and could move on by `room`.
+std::optional<Vec2> FindSpot(const Intent& intent, Vec2 room) {
     constexpr int kTries = 300;
     constexpr float kGoldenAngle = 2.39996F;
     const Vec2 size = Global<Screen>().size;
@@ -38,9 +38,21 @@ std::optional<Vec2> FindSpot(const Intent& intent) {
         const float radius = size.x * static_cast<float>(i) / kTries;
         const float angle = kGoldenAngle * static_cast<float>(i);
         const Vec2 spot = centre + radius * Vec2(std::cos(angle), std::sin(angle));
-        if (PressReaches(spot, intent.grab)) return spot;
+        if (PressReaches(spot, intent.grab) && PressReaches(spot + room, nullptr)) return spot;
     }
     return std::nullopt;
+}
+
+/// A press at the very edge of a panel would have to be given up again at the first step towards it.
+std::optional<Vec2> FindSpot(const Intent& intent) {
+    constexpr float kRoomToCarry = 1.5F;
+    if (intent.kind == Intent::Kind::Carry) {
+        const Camera& camera = *Camera::Main();
+        const Vec2 tip = intent.tip->Position();
+        const Vec2 room = camera.WorldToScreen(MoveTowards(tip, intent.goal, kRoomToCarry)) - camera.WorldToScreen(tip);
+        if (const auto spot = FindSpot(intent, room)) return spot;
+    }
+    return FindSpot(intent, {});
 }
 
 }  // namespace

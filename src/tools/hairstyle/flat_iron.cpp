@@ -108,7 +108,7 @@ void flatIron::Working() {
         if (point->isSuc || !IsWithin(point->GetNode(), kPointReach)) continue;
         point->isSuc = true;
         const auto next = std::ranges::find_if(points_, isOpen);
-        if (next != points_.end()) MoveHint((*next)->GetNode().Position());
+        next != points_.end() ? MoveHint((*next)->GetNode().Position()) : HideHint();
         point->ShowEffect();
     }
     const auto count = static_cast<int>(points_.size());

@@ -53,6 +53,7 @@ void HairDyeScript::StateOnReady() {
 }
 
 void HairDyeScript::OnScooped() {
+    HideHint();
     SetState(ToolState::Using);
 }
 

@@ -59,7 +59,7 @@ Tactic Pencil(ToolBase& tool, Random& random) {
     return PaintFreely(tool, random, 0.12F, "Swatch-8");
 }
 
-/// Paints all the hair in the first colour, then its ends in a second.
+/// Paints the hair in one colour and its ends in another.
 Tactic HairPaint(ToolBase& tool, Random& /*random*/) {
     constexpr float kRowGap = 0.8F;
     constexpr float kEndsBelowNose = 1;
@@ -68,7 +68,7 @@ Tactic HairPaint(ToolBase& tool, Random& /*random*/) {
         const Intent stroke = painting.Next();
         if (painting.Laps() > 0) return TapButton("Done").value_or(Rest());
         const float ends = core::CustomerParts().getHairTriggerPoint(2)->Position().y - kEndsBelowNose;
-        const auto swatch = TapButton(stroke.goal.y < ends ? "Swatch-5" : "Swatch-1");
+        const auto swatch = TapButton(stroke.goal.y < ends ? "Swatch-5" : "Swatch-4");
         return swatch && !swatch->grab->Find("choose")->IsActive() ? *swatch : stroke;
     };
 }

@@ -4,6 +4,7 @@
 #include "core/flow/role_item.h"
 #include "core/flow/role_sprite_path.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/tint.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -35,6 +36,7 @@ void Likeness::Trace(const Node& original, Node& copy) const {
         look->Type().description.Copy(static_cast<Component*>(&traced), static_cast<Component*>(look.Get()), Remap());
         if (untouched_) traced.sprite = WithFreshTexture(*look->sprite);
     }
+    if (const auto tint = original.Get<Tint>()) copy.Add<Tint>().color = tint->color;
     for (const auto& child : original.Children()) {
         if (!child->IsActive()) continue;
         Node& childCopy = copy.AddChild(child->Name());

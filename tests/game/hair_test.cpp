@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "autoplay/player.h"
+#include "core/flow/level_manager.h"
+#include "core/tools/color_disc.h"
+#include "core/tools/headwear.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+#include "tools/common/style_holders.h"
+
+namespace autoplay {
+namespace {
+
+using namespace core;
+
+/// A level whose tools are all played by touch.
+struct Salon {
+    explicit Salon(int level, std::uint64_t seed = 1) : game({.firstLevel = level, .seed = seed, .fps = 30}) {}
+
+    void PlayTo(const std::string& prompt) {
+        player.PlayUntil([&] { return player.PromptName() == prompt; });
+    }
+
+    Launched game;
+    Player player{game};
+};
+
+int ChoiceOn(const std::string& disc) {
+    return Customer().GetNode().Find("Trays/" + disc)->Get<ColorDisc>()->ChooseItemId;
+}
+
+Node& HairAt(const std::string& path) {
+    return *CustomerParts().GetNode().Find("Hair/" + path);
+}
+
+TEST(Hair, TheChosenDyeAndStyleLastToThePhotoEvenAfterAMinuteAtTheDisc) {
+    const std::array dyes{0x6A, 0x65, 0xB8};  // Their red channels.
+    Salon salon(11);
+    salon.PlayTo("DyeComb disc");
+    salon.player.Wait(60);
+    salon.PlayTo("end panel");
+
+    for (int style = 0; style < 3; ++style) {
+        Node& front = HairAt("Hair-1/hair-3/Style-" + std::to_string(style + 1) + "/Front");
+        EXPECT_EQ(front.IsActiveInScene(), style == ChoiceOn("HairstyleDisc"));
+        EXPECT_NEAR(front.Get<SpriteRenderer>()->color.r * 255, dyes.at(ChoiceOn("DyeDisc")), 0.5);
+    }
+    EXPECT_FALSE(HairAt("Hair-1/hair-2").IsActiveInScene());
+    EXPECT_FALSE(HairAt("HairBand").IsActiveInScene());
+    EXPECT_TRUE(Customer().headwears.at(0)->ControlTrans->IsActiveInScene()) << "the hairpin";
+}
+
+TEST(Hair, PaintStaysOnTheHairUnderItsStrands) {
+    Salon salon(7);
+    salon.PlayTo("HairPaint");
+    const Ref<tools::DIYHairStainItem> style = CustomerParts().GetHair2()->Get<tools::DIYHairItem>()->controlSprite;
+    const Bitmap before = style->StainSprite.front()->sprite->texture->Pixels();
+    const Bitmap strands = style->FillSprite.front()->sprite->texture->Pixels();
+    salon.player.PlayUntil([] { return Customer().usedTool() && Customer().usedTool()->ToolId != 1005; });
+
+    const Bitmap& after = style->StainSprite.front()->sprite->texture->Pixels();
+    std::set<int> newReds;
+    int spilt = 0;
+    for (int y = 0; y < after.Height(); ++y) {
+        for (int x = 0; x < after.Width(); ++x) {
+            const Texel was = before.Row(y)[x];
+            const Texel is = after.Row(y)[x];
+            if (was.a == 0 && is.a > 0) ++spilt;
+            if (was.a > 0 && is.r != was.r) newReds.insert(is.r);
+        }
+    }
+    EXPECT_GE(newReds.size(), 2U);
+    EXPECT_EQ(spilt, 0);
+    EXPECT_TRUE(style->FillSprite.front()->sprite->texture->Pixels() == strands);
+}
+
+TEST(Headwear, AHatPutBackBeforeTheNextTrayArrivesStillLeadsToTheDress) {
+    Salon salon(4);
+    salon.PlayTo("put back Hat");
+    // The hat jumps to one unit above the finger, so a touch on the forehead is enough.
+    const Headwear& hat = *Customer().headwears.at(0);
+    const Vec2 forehead = Camera::Main()->WorldToScreen(hat.tarPos - Vec2(0, 1));
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Held, TouchPhase::Held, TouchPhase::Ended}) {
+        Global<Input>().Report(0, phase, forehead);
+        salon.game.Step(0.03F);
+    }
+    ASSERT_EQ(hat.state(), HeadWearState::isPuton);
+
+    salon.player.Wait(3);
+    EXPECT_EQ(Customer().clothings.at(0)->state(), HeadWearState::remove);
+    salon.PlayTo("Dress");
+}
+
+}  // namespace
+}  // namespace autoplay
