@@ -2,11 +2,17 @@
 
 #include "engine/scene/schema.h"
 #include "tools/cleaning/acne_cream.h"
+#include "tools/cleaning/acne_patch.h"
+#include "tools/cleaning/beard_shaver.h"
 #include "tools/cleaning/cleansing_wipe.h"
+#include "tools/cleaning/cream_tool.h"
 #include "tools/cleaning/electric_iron.h"
+#include "tools/cleaning/eye_mask_patch.h"
 #include "tools/cleaning/face_wash.h"
+#include "tools/cleaning/razor.h"
 #include "tools/cleaning/rubbing_board.h"
 #include "tools/cleaning/squeeze_acne.h"
+#include "tools/cleaning/tweezers.h"
 #include "tools/common/aim_guide.h"
 #include "tools/common/style_holders.h"
 #include "tools/hairstyle/combed_fade.h"
@@ -44,6 +50,8 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<SqueezeAcne, ExampleGrowingRoot>();
     registry.Add<DIYHairStainItem, DIYHairItem, DIYLipstickItem, DIYEyebrow>();
     registry.Add<CleansingWipe>();
+    registry.Add<AcnePatch, AcnePatchItem, RemoveItem, RemoveAcne, MustacheFoam>();
+    registry.Add<BeardShaver, Razor, FaceCream, ScrubCream, EyeMaskPatch, tweezers>();
     registry.Add<AcneCream, FaceWash, ElectricIron, RubbingBoard, Hairbrush, Scissor, HairDye, AimGuide>();
     registry.Add<currencyScript>();
     registry.Add<airCushion>();

@@ -28,10 +28,13 @@ protected:
     void StateOnUsed() override;
     void OnReset() override;
 
+    /// Sets the bobbing up, paused.
+    void Jump();
     /// Pauses or resumes the bobbing.
     void Pause(bool pause);
     /// Wiggles `tag`, then allows dragging and calls back. A second call starts over.
     void Sequence_Take(Node& tag, bool right, const Callback<>& back = {});
+    void StopTaking() const { doTake_.Kill(); }
     /// Plays a state of the tool's own animator and calls back near its end. An unknown state does nothing at all.
     void PlayingHandAnimaotr(const std::string& key, const Callback<>& back = {});
     /// Puts the tool under the finger, if it may be dragged just now.
@@ -45,7 +48,6 @@ protected:
     Ref<Animator> _animator;
 
 private:
-    void Jump();
     Routine AnimatorBack(Callback<> back);
     void LogStep(std::string_view step) const;
 

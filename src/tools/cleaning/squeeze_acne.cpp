@@ -7,6 +7,7 @@
 #include "core/rig/input_unified.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/schema.h"
+#include "tools/common/hand_moves.h"
 
 namespace tools {
 namespace {
@@ -15,7 +16,6 @@ constexpr const char* kPulseClip = "HandDotSca";
 constexpr float kCloseUpSize = 3;
 constexpr float kPauseSeconds = 1;
 constexpr float kStraightenSeconds = 0.5F;
-constexpr float kHomeSeconds = 1;
 constexpr std::array kBothHands{Hand::Right, Hand::Left};
 
 }  // namespace
@@ -120,13 +120,8 @@ void SqueezeAcne::StateOnUsed() {
     DestroyHint();
     HideProgress();
     ActionTool::UIAction().UI_SetToolName(0);
-    const BothHands& hands = *LevelManager::instance->_bothHands();
-    for (const Hand hand : kBothHands) {
-        PlayHand(hand, "Idle");
-        HandOf(hand).SetParentConstraint(nullptr);
-        const Ref<Node> home = hand == Hand::Right ? hands.right_start_dot : hands.left_start_dot;
-        StartTween(*this, MoveTo(HandOf(hand).GetNode(), home->Position(), kHomeSeconds));
-    }
+    for (const Hand hand : kBothHands) PlayHand(hand, "Idle");
+    SlideHandsHome(*this);
     Customer().StartTool();
 }
 

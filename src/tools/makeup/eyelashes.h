@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tools/eyebrow.h"
-#include "tools/makeup/carrying_tool.h"
+#include "tools/common/carrying_tool.h"
 
 namespace tools {
 

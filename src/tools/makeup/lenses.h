@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makeup/carrying_tool.h"
+#include "tools/common/carrying_tool.h"
 
 namespace tools {
 

@@ -3,6 +3,9 @@
 #include "core/audio/source_base.h"
 #include "engine/scene/schema.h"
 #include "tools/cleaning/cleansing_wipe.h"
+#include "tools/cleaning/cream_tool.h"
+#include "tools/cleaning/eye_mask_patch.h"
+#include "tools/cleaning/tweezers.h"
 #include "tools/hairstyle/dye_tool.h"
 #include "tools/hairstyle/new_sisscors.h"
 #include "tools/hairstyle/scissors.h"
@@ -69,7 +72,9 @@ void currencyScript::SissorsHandAniWork() {
 
 void currencyScript::FlatIronWork() {}
 
-void currencyScript::TweezersClamp() {}
+void currencyScript::TweezersClamp() {
+    Forward<tweezers>(&tweezers::Clamp);
+}
 
 void currencyScript::PuffDipping() {
     Forward<airCushion>(&airCushion::PuffDipping);
@@ -87,9 +92,12 @@ void currencyScript::LipstickEnableEnd() {
     Forward<EyeBlack>(&EyeBlack::LipstickEnableEnd);
     Forward<EyeShadow>(&EyeShadow::LipstickEnableEnd);
     Forward<DiyEyeShadow>(&DiyEyeShadow::LipstickEnableEnd);
+    Forward<EyeMaskPatch>(&EyeMaskPatch::ToolEnableEnd);
 }
 
-void currencyScript::NailAddLayer() {}
+void currencyScript::NailAddLayer() {
+    Forward<EyeMaskPatch>(&EyeMaskPatch::pasteAddLayer);
+}
 
 void currencyScript::knocking() {
     SourceBase::instance->PlayKnockingPaperLongSound(1);
@@ -109,6 +117,7 @@ void currencyScript::OralLiquidEnableEnd() {
 
 void currencyScript::EyelashEnableEnd() {
     Forward<Eyelashes>(&Eyelashes::EyelashEnableEnd);
+    Forward<EyeMaskPatch>(&EyeMaskPatch::EnableEnd);
 }
 
 void currencyScript::EyelidTapeWork() {
@@ -126,6 +135,7 @@ void currencyScript::containerEnd() {
 void currencyScript::EnableEnd() {
     Forward<DyeTool>(&DyeTool::EnableEnd);
     Forward<Concealer>(&Concealer::EnableEnd);
+    Forward<ScrubCream>(&ScrubCream::EnableEnd);
     Forward<CleansingWipe>(&CleansingWipe::EnableEnd);
 }
 

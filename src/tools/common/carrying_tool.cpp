@@ -1,4 +1,4 @@
-#include "tools/makeup/carrying_tool.h"
+#include "tools/common/carrying_tool.h"
 
 #include "core/flow/level_manager.h"
 #include "engine/scene/schema.h"

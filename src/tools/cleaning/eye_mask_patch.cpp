@@ -1,0 +1,193 @@
+#include "tools/cleaning/eye_mask_patch.h"
+
+#include "core/audio/source_base.h"
+#include "core/audio/vibration_controller.h"
+#include "core/flow/level_manager.h"
+#include "core/tools/dirt_add_script.h"
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+
+namespace tools {
+namespace {
+
+constexpr int kNoseStripId = 4002;
+constexpr float kBeatSeconds = 0.5F;
+constexpr float kGlideRate = 5;
+constexpr float kBoxDepth = -2;
+constexpr int kPasteRise = 10;
+
+bool IsStuck(const Ref<Eyebrow>& area) {
+    return area->addObj->GetNode().IsActive();
+}
+
+}  // namespace
+
+void EyeMaskPatch::Describe(Schema<EyeMaskPatch>& schema) {
+    schema.Extends<CarryingTool>();
+    schema.Required("ToolItem", &EyeMaskPatch::ToolItem);
+    schema.Required("rightDot", &EyeMaskPatch::rightDot);
+    schema.Optional("paste", &EyeMaskPatch::paste);
+}
+
+void EyeMaskPatch::Check(ContentCheck& check) const {
+    CarryingTool::Check(check);
+    const RoleSpritePath& parts = *GetNode().GetInParents<RoleItem>()->spritePath;
+    const Refs<Node>& areas = IsNoseStrip() ? parts.nosedirt : parts.eyedirt;
+    check.Require(!areas.empty() && areas.size() == ToolItem.size() && areas.size() == rightDot.size(),
+                  "each patch needs its area and its hand dot");
+    for (const Ref<Node>& area : areas) {
+        check.Require(area->Get<Eyebrow>() && area->Get<Eyebrow>()->addObj,
+                      area->Name() + " needs an Eyebrow with an addObj");
+    }
+}
+
+bool EyeMaskPatch::IsNoseStrip() const {
+    return ToolId == kNoseStripId;
+}
+
+void EyeMaskPatch::StateOnReady() {
+    Box->SetParent(ToolAni->GetNode());
+    CarryingTool::StateOnReady();
+    showItem_.clear();
+    for (const Ref<Node>& area : IsNoseStrip() ? CustomerParts().nosedirt : CustomerParts().eyedirt) {
+        showItem_.push_back(area->Get<Eyebrow>());
+    }
+}
+
+void EyeMaskPatch::StateOnMoving() {
+    CarryingTool::StateOnMoving();
+    if (isToolEnable) HoldWithHand(Hand::Left, leftHandDot, "leftwork");
+}
+
+void EyeMaskPatch::DelayOnMoving(bool Limit) {
+    CarryingTool::DelayOnMoving(Limit);
+    isEnable = true;
+    ToolAni->SetTrigger("Enable");
+    HoldWithHand(Hand::Right, rightHandDot, "work");
+}
+
+void EyeMaskPatch::ToolEnableEnd() {
+    isEnable = false;
+    controlState_ = ControlState::place;
+    if (!IsNoseStrip()) return;
+    ReleaseHand(Hand::Left);
+    HoldWithHand(Hand::Right, rightDot.at(0), "work");
+}
+
+void EyeMaskPatch::pasteAddLayer() const {
+    if (paste) paste->order += kPasteRise;
+}
+
+void EyeMaskPatch::StateOnUsing() {
+    CarryingTool::StateOnUsing();
+    Start(IEDelayUsing());
+}
+
+std::optional<std::size_t> EyeMaskPatch::TakeNextPatch(bool goToIt) {
+    const auto next = std::ranges::find_if(ToolItem, [](auto patch) { return patch->GetNode().IsActive(); });
+    if (next == ToolItem.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(next - ToolItem.begin());
+    lensAni_ = *next;
+    Node& patch = lensAni_->GetNode();
+    if (goToIt) SnapTo(patch.Position());
+    patch.SetParent(ToolAni->GetNode());
+    patch.SetPosition({Vec2(patch.Position()), kCarryDepth});
+    target_ = showItem_.at(index);
+    isToolEnable = true;
+    return index;
+}
+
+Routine EyeMaskPatch::IEDelayUsing() {
+    if (!TakeNextPatch(true)) co_return;
+    Box->SetParent(Customer().GetNode());
+    Box->SetPosition({Vec2(Box->Position()), kBoxDepth});
+    PlaySound(&SourceBase::PaperUnplug);
+    if (IsNoseStrip()) {
+        EnableEnd();
+    } else {
+        co_await LiftOut(rightDot.at(0));
+    }
+    isCanDrag = true;
+}
+
+Routine EyeMaskPatch::LiftOut(Ref<Node> dot) {
+    HoldWithHand(Hand::Right, dot, "work");
+    co_await Seconds(kBeatSeconds);
+    lensAni_->SetTrigger("Work");
+}
+
+void EyeMaskPatch::EnableEnd() {
+    isToolEnable = false;
+    SourceBase::instance->PlayTearPaperSound(SourceBase::kAnyClip);
+    PointNewHint(target_->GetNode().Position());
+    target_->DrawFrame();
+    Start(GlideOntoTool(lensAni_->GetNode(), kGlideRate));
+    VibrationController::instance->Impact();
+}
+
+void EyeMaskPatch::OnFrame() {
+    CarryingTool::OnFrame();
+    if (!isCanDrag || State() != ToolState::Using) return;
+    if (controlState_ == ControlState::place && target_ && !IsStuck(target_) && IsWithin(target_->GetNode(), kReach))
+        Stick();
+    for (const Ref<Animator>& patch : ToolItem) patch->speed = Global<Input>().IsPointerHeld() ? 1 : 0;
+}
+
+void EyeMaskPatch::Stick() {
+    VibrationController::instance->Impact();
+    target_->addObj->GetNode().SetActive(true);
+    target_->HideFrame();
+    lensAni_->GetNode().SetActive(false);
+    ReleaseHand(Hand::Right);
+    target_->isSuc = true;
+    target_->GetNode().SetActive(false);
+    Start(DelayEndWork());
+    PlaySound(&SourceBase::StickOn);
+}
+
+Routine EyeMaskPatch::DelayEndWork() {
+    co_await Seconds(kBeatSeconds);
+    if (controlState_ == ControlState::place) {
+        if (const auto index = TakeNextPatch(false)) {
+            MoveHint(target_->GetNode().Position());
+            co_await LiftOut(rightDot.at(*index));
+            co_return;
+        }
+        isCanDrag = false;
+        ReleaseHand(Hand::Left);
+        controlState_ = ControlState::remove;
+        SetColliderEnabled(false);
+    }
+    if (ArmStuckPatches()) co_return;
+
+    controlState_ = ControlState::suc;
+    co_await Seconds(kBeatSeconds);
+    Box->SetParent(ToolAni->GetNode());
+    Box->SetLocalPose({{}, {}, Box->LocalScale()});
+    if (State() == ToolState::Using) SetState(ToolState::Used);
+}
+
+bool EyeMaskPatch::ArmStuckPatches() {
+    for (const Ref<Eyebrow>& area : showItem_) {
+        if (!IsStuck(area)) continue;
+        area->DrawFrame();
+        tipHand->SetToolTip(area->addObj->GetNode().Position(), true);
+        area->addObj->EnableRemove(true, {this, [this] { EnableRemoveItem(); }}, {this, [this] { EndRemoveItem(); }});
+    }
+    return std::ranges::any_of(showItem_, IsStuck);
+}
+
+void EyeMaskPatch::EnableRemoveItem() const {
+    for (const Ref<Eyebrow>& area : showItem_) {
+        if (!IsStuck(area)) continue;
+        // All were armed, so the one that can't be peeled is the one that is being peeled.
+        area->addObj->CanBePeeled() ? area->addObj->EnableRemove(false, {}, {}) : area->HideFrame();
+    }
+}
+
+void EyeMaskPatch::EndRemoveItem() {
+    VibrationController::instance->Impact();
+    Start(DelayEndWork());
+}
+
+}  // namespace tools

@@ -1,0 +1,76 @@
+#include "tools/cleaning/razor.h"
+
+#include "core/flow/level_manager.h"
+#include "engine/scene/schema.h"
+
+namespace tools {
+namespace {
+
+/// This razor fades its areas' sprites out; the others fade them in.
+constexpr int kFadingRazorId = 4008;
+constexpr Vec3 kCapOn{0, 0.66F, 0};
+constexpr Vec3 kCapOff{-1.501F, 2.87F, 0};
+constexpr float kCapSeconds = 1;
+constexpr Vec3 kHandleLift{0, 0, -3};
+
+}  // namespace
+
+void Razor::Describe(Schema<Razor>& schema) {
+    schema.Extends<ShavingTool>();
+    schema.Required("cap", &Razor::cap);
+    schema.Required("tuo", &Razor::tuo);
+    schema.Required("tuoLeft", &Razor::tuoLeft);
+    schema.Required("tuoSprite", &Razor::tuoSprite);
+    schema.Optional("range", &Razor::range);
+}
+
+ShavingTool::Stroke Razor::GetStroke() const {
+    return {"rightC", &SourceBase::Rub, ToolId == kFadingRazorId ? GradientType::Fading : GradientType::FadeIn};
+}
+
+void Razor::StateOnReady() {
+    ShavingTool::StateOnReady();
+    if (ToolId == kFadingRazorId) range = 1;
+}
+
+void Razor::PickUp() {
+    MyReset();
+    HoldWithHand(Hand::Right, rightHandDot, "work");
+    Sequence_Take(GetNode(), true, {this, [this] { PullCapOff(); }});
+}
+
+void Razor::PullCapOff() {
+    RequestGameView();
+    HoldWithHand(Hand::Left, leftHandDot, "catchholdof");
+    StartTween(*this, MoveLocalTo(cap, kCapOff, kCapSeconds).Then([this] { OnCapOff(); }));
+}
+
+void Razor::OnCapOff() {
+    tuo->SetLocalPosition(tuo->LocalPosition() + kHandleLift);
+    SendHand(Hand::Right, tuoLeft);
+    cap->SetActive(false);
+    isPauseMove = false;
+    ReleaseHand(Hand::Left);
+    BeginShaving();
+}
+
+void Razor::StateOnUsed() {
+    ShavingTool::StateOnUsed();
+    trigger_point->SetActive(false);
+    ReleaseHand(Hand::Right);
+    ReleaseHand(Hand::Left);
+    Customer().StartTool();
+}
+
+void Razor::OnReset() {
+    ShavingTool::OnReset();
+    MyReset();
+}
+
+void Razor::MyReset() {
+    cap->SetLocalPosition(kCapOn);
+    cap->SetActive(true);
+    isPauseMove = true;
+}
+
+}  // namespace tools
