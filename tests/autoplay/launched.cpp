@@ -7,6 +7,7 @@
 
 #include "autoplay/prompt.h"
 #include "core/flow/role_item.h"
+#include "engine/assets/pack.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_world.h"
 #include "engine/graphics/png.h"
@@ -26,30 +27,47 @@ constexpr double kLaunchDate = 1.8e9;
 
 }  // namespace
 
-Launched::Launched(const Settings& given, const std::filesystem::path& dataFolder)
-    : settings(given), listener_([this](LogLevel level, std::string_view line) {
+std::shared_ptr<Pack> ShippedPack() {
+    return Pack::Open(LUMORA_PACK);
+}
+
+Launched::Launched(const Settings& given, const std::filesystem::path& dataFolder, std::shared_ptr<Pack> pack)
+    : settings(given),
+      dataFolder_(dataFolder.empty() ? folder_.Path() : dataFolder),
+      pack_(std::move(pack)),
+      listener_([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::Fault) faults_.emplace_back(line);
       }) {
-    if (dataFolder.empty() && settings.firstLevel > 1)
-        Preferences(folder_.Path()).SetInt("lvId", settings.firstLevel - 1);
-    app_ = std::make_unique<app::App>(app::Launch{
-        .pack = LUMORA_PACK,
-        .dataFolder = dataFolder.empty() ? folder_.Path() : dataFolder,
+    if (dataFolder.empty() && settings.firstLevel > 1) Preferences(dataFolder_).SetInt("lvId", settings.firstLevel - 1);
+    Relaunch();
+}
+
+Launched::~Launched() = default;
+
+void Launched::Relaunch() {
+    app_.reset();
+    const app::Launch launch{
+        .dataFolder = dataFolder_,
         .scene = settings.scene,
         .language = settings.language,
         .seed = settings.seed,
         .screenSize = settings.size,
         .calendar = {[] { return kLaunchDate + Global<Clock>().realNow; }},
-    });
+    };
+    app_ = std::make_unique<app::App>(launch, pack_);
     const bool offline = settings.ads == Ads::offline;
     Global<host::LocalAdNetwork::Failures>() = {.start = offline, .load = offline};
     Global<host::Browser>().launch = [this](const std::string& url) { openedLinks.push_back(url); };
 }
 
-Launched::~Launched() = default;
-
 void Launched::Step(float seconds) {
-    app_->Frame(seconds);
+    secondsUndrawn_ += seconds;
+    const bool draws = settings.drawEvery > 0 && secondsUndrawn_ >= settings.drawEvery;
+    app_->Frame(seconds, draws ? &GetRenderer() : nullptr);
+    if (draws) {
+        window_->Present();
+        secondsUndrawn_ = 0;
+    }
     if (!faults_.empty()) throw std::runtime_error("fault: " + std::exchange(faults_, {}).front());
 }
 

@@ -16,15 +16,22 @@ class Window;
 
 namespace autoplay {
 
+std::shared_ptr<engine::Pack> ShippedPack();
+
 /// The real game with the real pack, on a clock that runs as fast as the machine allows.
 class Launched {
 public:
     /// With no `dataFolder` it starts from an empty one, in which only the first level to play is stored.
-    explicit Launched(const Settings& settings, const std::filesystem::path& dataFolder = {});
-    ~Launched();
+    explicit Launched(const Settings& settings, const std::filesystem::path& dataFolder = {},
+                      std::shared_ptr<engine::Pack> pack = ShippedPack());
+    virtual ~Launched();
 
     /// Throws when the frame logs a fault.
-    void Step(float seconds);
+    virtual void Step(float seconds);
+    /// Quits, and starts again from what was saved.
+    void Relaunch();
+    /// Draws offscreen, in a window that opens when first needed.
+    engine::Renderer& GetRenderer();
     /// The screen as it is now.
     engine::Bitmap Screenshot();
     /// The customer's head and shoulders, without the tools, hands and effects in front of her.
@@ -38,14 +45,15 @@ public:
     std::vector<std::string> openedLinks;
 
 private:
-    engine::Renderer& GetRenderer();
-
     support::TempFolder folder_;
+    std::filesystem::path dataFolder_;
+    std::shared_ptr<engine::Pack> pack_;
     std::vector<std::string> faults_;
     engine::LogListener listener_;
     std::unique_ptr<host::Window> window_;
     std::unique_ptr<app::App> app_;
     int shots_ = 0;
+    float secondsUndrawn_ = 0;
 };
 
 }  // namespace autoplay

@@ -31,6 +31,8 @@ void Declare(CLI::App& command, autoplay::Settings& settings) {
     command.add_option_function<std::string>("--size", setSize, "WxH")->check(app::CheckScreenSize);
     command.add_option("--language", settings.language)->check(CLI::IsMember({"zh", "en"}));
     command.add_option("--ads", settings.ads)->transform(CLI::CheckedTransformer(ads));
+    command.add_option("--restarts", settings.restarts, "Start the level or the game over this often, at any moment");
+    command.add_option("--draw-every", settings.drawEvery, "Draw a frame every so many seconds");
     command.add_option("--shots", settings.shots, "Save frames in this folder");
 }
 

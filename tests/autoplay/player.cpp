@@ -24,10 +24,11 @@ bool Crossed(float before, float after, float mark) {
 
 }  // namespace
 
-Player::Player(Launched& game) : game_(game), reader_(game.settings), mishaps_(game.settings.seed) {}
+Player::Player(Launched& game) : game_(game), reader_(game.settings), mishaps_(game.settings.seed), restarts_(game) {}
 
 LevelReport Player::PlayLevel() {
-    PlayUntil([] { return static_cast<bool>(TrayHolder()); });
+    const auto isLoaded = [] { return static_cast<bool>(TrayHolder()); };
+    PlayUntil(isLoaded);
     const int level = core::GameData::lvId();
     // A clumsy press on Restart starts the level over.
     while (core::GameData::lvId() == level) {
@@ -37,6 +38,7 @@ LevelReport Player::PlayLevel() {
         portraits_ = 0;
         PlayUntil([&holder] { return !holder; });
         report_.seconds = Global<Clock>().now - start;
+        PlayUntil(isLoaded);
     }
     return report_;
 }
@@ -68,6 +70,7 @@ void Player::PlayFrame() {
     WatchTool();
     TakeShots();
     promptAge_ += Global<Clock>().delta;
+    if (restarts_.Pass(seconds)) promptAge_ = 0;
     if (promptAge_ > ThinkingTime() + kStallSeconds) throw std::runtime_error("stall");
 }
 

@@ -5,6 +5,7 @@
 #include "autoplay/launched.h"
 #include "autoplay/mishaps.h"
 #include "autoplay/prompt.h"
+#include "autoplay/restarts.h"
 
 namespace autoplay {
 
@@ -47,6 +48,7 @@ private:
     PromptReader reader_;
     Finger finger_;
     Mishaps mishaps_;
+    Restarts restarts_;
     LevelReport report_;
 
     std::string promptName_;

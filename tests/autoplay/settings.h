@@ -24,7 +24,11 @@ struct Settings {
     engine::Int2 size{1080, 1920};
     std::string language = "en";
     Ads ads = Ads::watch;
-    /// Where frames are saved. With none, nothing is drawn.
+    /// How often the level starts over, or the whole game, at moments that the seed picks.
+    int restarts = 0;
+    /// Above 0, a frame is drawn every so many seconds.
+    float drawEvery = 0;
+    /// Where frames are saved, if anywhere.
     std::filesystem::path shots;
 };
 

@@ -1,0 +1,34 @@
+# The games that every change has to finish. Those labelled "marathon" are left out under the sanitizers.
+
+# Adds the test Play.<name>, which runs the autoplayer with the options that follow.
+function(lumora_play name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "MARATHON" "" "")
+    add_test(NAME Play.${name} COMMAND lumora-autoplay ${ARG_UNPARSED_ARGUMENTS})
+    if(ARG_MARATHON)
+        # The cost has them start first, so that none is left running alone at the end.
+        set_tests_properties(Play.${name} PROPERTIES LABELS marathon COST 100)
+    endif()
+endfunction()
+
+# A slow player thinks for a minute before every move, which is cheaper to sit through at a low frame rate.
+set(fps_careful 60)
+set(fps_clumsy 60)
+set(fps_slow 20)
+
+foreach(style careful slow clumsy)
+    foreach(fps 20 60 144)
+        lumora_play(FirstLevel.${style}.${fps}fps --level 1 --style ${style} --fps ${fps})
+    endforeach()
+    foreach(ads watch skip offline)
+        lumora_play(AllLevels.${style}.${ads} MARATHON --level all --style ${style} --ads ${ads} --fps ${fps_${style}})
+        set_tests_properties(Play.AllLevels.${style}.${ads} PROPERTIES PASS_REGULAR_EXPRESSION "next is level 1\n")
+    endforeach()
+    lumora_play(Barbershop.${style} --scene Barbershop --style ${style} --fps ${fps_${style}})
+endforeach()
+
+# Everything once more with pictures, so that the drawing code meets all of the content too.
+set(drawn --style clumsy --fps 30 --size 270x480 --draw-every 1)
+foreach(level RANGE 1 14)
+    lumora_play(Drawn.Level${level} --level ${level} --seed ${level} ${drawn})
+endforeach()
+lumora_play(Drawn.Barbershop --scene Barbershop ${drawn})
