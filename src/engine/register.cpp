@@ -13,6 +13,8 @@
 #include "engine/graphics/tint.h"
 #include "engine/input/input_cover.h"
 #include "engine/scene/schema.h"
+#include "engine/slicing/sliceable.h"
+#include "engine/slicing/slicer.h"
 #include "engine/ui/register_widgets.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ void RegisterComponents([[maybe_unused]] Registry& registry) {
     // One line a component, or one call a folder.
     registry.Add<Camera, LineRenderer, ParticleEmitter, Spline, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
     registry.Add<Animator, ClipPlayer, ParentConstraint, AudioSource>();
-    registry.Add<Camera, LineRenderer, SpriteRenderer, Tint, BoxCollider, CircleCollider>();
+    registry.Add<Sliceable, Slicer>();
     registry.Add<InputCover>();
     RegisterWidgets(registry);
 }

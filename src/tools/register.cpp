@@ -16,6 +16,7 @@
 #include "tools/common/aim_guide.h"
 #include "tools/common/style_holders.h"
 #include "tools/hairstyle/combed_fade.h"
+#include "tools/hairstyle/diy_scissors.h"
 #include "tools/hairstyle/flat_iron.h"
 #include "tools/hairstyle/hair_dye.h"
 #include "tools/hairstyle/hair_dye_cream.h"
@@ -54,6 +55,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<BeardShaver, Razor, FaceCream, ScrubCream, EyeMaskPatch, tweezers>();
     registry.Add<AcneCream, FaceWash, ElectricIron, RubbingBoard, Hairbrush, Scissor, HairDye, AimGuide>();
     registry.Add<currencyScript>();
+    registry.Add<DiyScissors>();
     registry.Add<airCushion>();
     registry.Add<Concealer>();
     registry.Add<DiyEyeShadow>();

@@ -1,0 +1,211 @@
+#include "engine/slicing/cut_map.h"
+
+#include <array>
+
+#include "engine/graphics/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array kNeighbours{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
+/// In cells: how far the smoothing and the dark rim of a new edge reach.
+constexpr int kEdgeReach = 3;
+constexpr float kEdgeSharpness = 4;
+constexpr float kRimDarkness = 1.3F;
+
+/// Calls `visit` for every place of a rectangle.
+template <class Visit>
+void ForEachIn(const TexelRect& area, Visit&& visit) {
+    for (int y = area.bottom; y < area.top; ++y) {
+        for (int x = area.left; x < area.right; ++x) visit(Int2{x, y});
+    }
+}
+
+TexelRect Around(Int2 place, int reach) {
+    return {place.x - reach, place.y - reach, place.x + reach + 1, place.y + reach + 1};
+}
+
+Vec2 TexelSize(const Bitmap& picture, const Rect& bounds) {
+    return bounds.Size() / Vec2(picture.Width(), picture.Height());
+}
+
+std::uint8_t Scaled(std::uint8_t value, float factor) {
+    return static_cast<std::uint8_t>(static_cast<float>(value) * std::clamp(factor, 0.0F, 1.0F));
+}
+
+void ShadeEdge(Texel& texel, float looseShare) {
+    const float light = 1 - looseShare * kRimDarkness;
+    texel = {Scaled(texel.r, light), Scaled(texel.g, light), Scaled(texel.b, light),
+             Scaled(texel.a, (0.5F - looseShare) * kEdgeSharpness + 0.25F)};
+}
+
+}  // namespace
+
+CutMap::CutMap(std::span<const PlacedBitmap> stack, std::span<const Vec2> path, const CutRoot& root) {
+    if (stack.empty() || path.size() < 2) return;
+    Rect all = stack.front().bounds;
+    for (const auto& [bitmap, bounds] : stack) all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+    origin_ = all.min;
+    size_ = CellAt(all.max) + 1;
+    cells_.assign(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y), kEmpty);
+
+    for (const PlacedBitmap& placed : stack) Cover(placed);
+    for (std::size_t i = 1; i < path.size(); ++i) DrawKerf(path[i - 1], path[i], root);
+    Keep(root);
+    FindPieces();
+    if (CutsAnything()) ShareOutKerf();
+}
+
+Int2 CutMap::CellAt(Vec2 point) const {
+    return glm::floor((point - origin_) * kTexelsPerUnit);
+}
+
+Vec2 CutMap::CentreOf(Int2 cell) const {
+    return origin_ + (Vec2(cell) + 0.5F) / kTexelsPerUnit;
+}
+
+std::int8_t CutMap::At(Int2 cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= size_.x || cell.y >= size_.y) return kEmpty;
+    return cells_[static_cast<std::size_t>(cell.y * size_.x + cell.x)];
+}
+
+void CutMap::Set(Int2 cell, std::int8_t mark) {
+    cells_[static_cast<std::size_t>(cell.y * size_.x + cell.x)] = mark;
+}
+
+void CutMap::Cover(const PlacedBitmap& placed) {
+    const Bitmap& picture = *placed.bitmap;
+    const Vec2 texelSize = TexelSize(picture, placed.bounds);
+    const Int2 first = CellAt(placed.bounds.min);
+    const Int2 last = CellAt(placed.bounds.max);
+    ForEachIn({first.x, first.y, last.x + 1, last.y + 1}, [&](Int2 cell) {
+        const Int2 texel = (CentreOf(cell) - placed.bounds.min) / texelSize;
+        if (picture.At(texel.x, texel.y).a > 0) Set(cell, kCovered);
+    });
+}
+
+// Steps of less than a cell leave a line that a flood, which never moves diagonally, can't cross.
+void CutMap::DrawKerf(Vec2 from, Vec2 to, const CutRoot& root) {
+    const int steps = static_cast<int>(Distance(from, to) * kTexelsPerUnit * 2) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 point = glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps));
+        const Int2 cell = CellAt(point);
+        if (At(cell) != kCovered || Distance(point, root.centre) < root.radius) continue;
+        Set(cell, kKerf);
+        kerf_.push_back(cell);
+    }
+}
+
+void CutMap::Keep(const CutRoot& root) {
+    ForEachIn(Around(CellAt(root.centre), static_cast<int>(root.radius * kTexelsPerUnit)), [&](Int2 cell) {
+        // The rim is left out, since the kerf may run along it.
+        const bool isInside = Distance(CentreOf(cell), root.centre) < root.radius - 2 / kTexelsPerUnit;
+        if (isInside && At(cell) == kCovered) Flood(cell, kKept);
+    });
+}
+
+void CutMap::FindPieces() {
+    int regions = 0;
+    bool anyWasCutOff = false;
+    ForEachIn({0, 0, size_.x, size_.y}, [&](Int2 cell) {
+        if (At(cell) == kCovered) anyWasCutOff |= Flood(cell, static_cast<std::int8_t>(regions++ % kMostPieces));
+    });
+    // An island of the drawing is no reason for anything to fall.
+    if (!anyWasCutOff) pieces_.clear();
+}
+
+bool CutMap::Flood(Int2 start, std::int8_t mark) {
+    bool bordersOnKerf = false;
+    std::vector<Int2> open{start};
+    Set(start, mark);
+    while (!open.empty()) {
+        const Int2 cell = open.back();
+        open.pop_back();
+        if (mark != kKept) Grow(mark, cell);
+        for (const Int2 step : kNeighbours) {
+            const std::int8_t next = At(cell + step);
+            bordersOnKerf |= next == kKerf;
+            if (next != kCovered) continue;
+            Set(cell + step, mark);
+            open.push_back(cell + step);
+        }
+    }
+    return bordersOnKerf;
+}
+
+void CutMap::Grow(int piece, Int2 cell) {
+    if (piece == std::ssize(pieces_)) pieces_.push_back(Around(cell, 0));
+    TexelRect& area = pieces_[static_cast<std::size_t>(piece)];
+    area = area.Union(Around(cell, 0));
+}
+
+// Where the path separates nothing it leaves no slit, and where it runs through a piece it leaves no thread.
+void CutMap::ShareOutKerf() {
+    std::vector<std::int8_t> marks;
+    for (const Int2 cell : kerf_) {
+        bool isHeld = false;
+        std::int8_t piece = 0;
+        ForEachIn(Around(cell, 2), [&](Int2 near) {
+            isHeld |= At(near) == kKept;
+            piece = std::max(piece, At(near));
+        });
+        marks.push_back(isHeld ? std::int8_t{kKept} : piece);
+    }
+    for (std::size_t i = 0; i < kerf_.size(); ++i) {
+        Set(kerf_[i], marks[i]);
+        if (marks[i] != kKept) Grow(marks[i], kerf_[i]);
+    }
+}
+
+float CutMap::LooseShare(Int2 cell) const {
+    // Nearly every cell is far from the cut, and its eight outermost neighbours say so.
+    bool isNearCut = false;
+    ForEachIn(Around({}, 1), [&](Int2 side) { isNearCut |= At(cell + side * kEdgeReach) >= 0; });
+    if (!isNearCut) return 0;
+
+    const TexelRect near = Around(cell, kEdgeReach);
+    int loose = 0;
+    ForEachIn(near, [&](Int2 each) { loose += At(each) >= 0 ? 1 : 0; });
+    return static_cast<float>(loose) / static_cast<float>(near.Width() * near.Height());
+}
+
+std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, const Rect& bounds) const {
+    const Vec2 texelSize = TexelSize(picture, bounds);
+    const TexelRect& cells = pieces_[static_cast<std::size_t>(piece)];
+    const Int2 first = (CentreOf({cells.left - 1, cells.bottom - 1}) - bounds.min) / texelSize;
+    const Int2 last = (CentreOf({cells.right, cells.top}) - bounds.min) / texelSize;
+    const TexelRect area = TexelRect{first.x, first.y, last.x + 1, last.y + 1}.Intersection(picture.Area());
+    if (area.Empty()) return std::nullopt;
+
+    const Rect place{bounds.min + Vec2(area.left, area.bottom) * texelSize,
+                     bounds.min + Vec2(area.right, area.top) * texelSize};
+    Offcut offcut{piece, Bitmap(area.Width(), area.Height()), place};
+    bool isBlank = true;
+    ForEachIn(area, [&](Int2 at) {
+        // The colour goes along everywhere, so that filtering blends no black into the piece's edge.
+        Texel& texel = picture.At(at.x, at.y);
+        Texel& taken = offcut.bitmap.At(at.x - area.left, at.y - area.bottom) = texel;
+        const bool belongs = At(CellAt(bounds.min + (Vec2(at) + 0.5F) * texelSize)) == piece;
+        (belongs ? texel : taken).a = 0;
+        isBlank = isBlank && taken.a == 0;
+    });
+    return isBlank ? std::nullopt : std::optional(std::move(offcut));
+}
+
+std::vector<CutMap::Offcut> CutMap::Separate(Bitmap& picture, const Rect& bounds) const {
+    std::vector<Offcut> offcuts;
+    if (!CutsAnything()) return offcuts;
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
+        if (auto offcut = TakePiece(piece, picture, bounds)) offcuts.push_back(std::move(*offcut));
+    }
+    const Vec2 texelSize = TexelSize(picture, bounds);
+    ForEachIn(picture.Area(), [&](Int2 at) {
+        Texel& texel = picture.At(at.x, at.y);
+        if (texel.a == 0) return;
+        const float share = LooseShare(CellAt(bounds.min + (Vec2(at) + 0.5F) * texelSize));
+        if (share > 0) ShadeEdge(texel, share);
+    });
+    return offcuts;
+}
+
+}  // namespace engine

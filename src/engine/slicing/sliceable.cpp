@@ -1,0 +1,63 @@
+#include "engine/slicing/sliceable.h"
+
+#include "engine/animation/tween.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/schema.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFallSeconds = 1;
+constexpr float kFallHeight = 6;
+/// How far the pieces drift apart, as they fall.
+constexpr std::array<float, CutMap::kMostPieces> kDrift{0.2F, -0.5F, 0.6F, -0.25F, 0.4F, -0.7F};
+
+}  // namespace
+
+void Sliceable::Describe(Schema<Sliceable>& schema) {
+    schema.Required("root", &Sliceable::root);
+    schema.Optional("rootRadius", &Sliceable::rootRadius);
+}
+
+void Sliceable::Check(ContentCheck& check) const {
+    const Ref<SpriteRenderer> look = GetNode().Get<SpriteRenderer>();
+    check.Require(look && look->sprite, "only a sprite can be sliced");
+}
+
+void Sliceable::Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path) {
+    if (stack.empty()) return;
+    std::vector<PlacedBitmap> pictures;
+    for (const Ref<Sliceable>& layer : stack) {
+        const SpriteRenderer& look = *layer->GetNode().Get<SpriteRenderer>();
+        pictures.push_back({&look.sprite->texture->Pixels(), look.Bounds()});
+    }
+    const CutMap map(pictures, path, {stack.front()->root->Position(), stack.front()->rootRadius});
+    if (!map.CutsAnything()) return;
+
+    for (const Ref<Sliceable>& layer : stack) {
+        SpriteRenderer& look = *layer->GetNode().Get<SpriteRenderer>();
+        Bitmap rest = look.sprite->texture->Pixels();
+        for (CutMap::Offcut& offcut : map.Separate(rest, look.Bounds())) layer->Drop(std::move(offcut));
+        look.sprite = std::make_shared<Sprite>(*look.sprite);
+        look.sprite->texture = std::make_shared<Texture>(std::move(rest));
+    }
+}
+
+void Sliceable::Drop(CutMap::Offcut offcut) {
+    const SpriteRenderer& whole = *GetNode().Get<SpriteRenderer>();
+    Node& node = GetNode().AddChild("Offcut");
+    node.SetPosition({offcut.bounds.min, GetNode().Position().z});
+    auto& look = node.Add<SpriteRenderer>();
+    look.sprite = Sprite::Over(std::make_shared<Texture>(std::move(offcut.bitmap)), {0, 0});
+    look.sprite->density = whole.sprite->density;
+    look.color = whole.color;
+    look.layer = whole.layer;
+    look.order = whole.order;
+
+    const Vec3 way{kDrift.at(static_cast<std::size_t>(offcut.piece)), -kFallHeight, 0};
+    const Motion fall = MoveTo(node, node.Position() + way, kFallSeconds).With(FadeTo(node, 0, kFallSeconds));
+    StartTween(look, fall.Easing(Ease::InQuad));
+    node.Destroy(kFallSeconds);
+}
+
+}  // namespace engine

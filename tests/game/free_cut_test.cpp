@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/player.h"
+#include "core/flow/level_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/slicing/slicer.h"
+#include "tools/hairstyle/diy_scissors.h"
+
+namespace autoplay {
+namespace {
+
+using namespace core;
+
+/// Level 14, with ironed and painted hair and the scissors waiting for a path.
+struct FreeCut : testing::Test {
+    static constexpr float kFrame = 1.0F / 30;
+
+    FreeCut() {
+        player.PlayUntil([] { return LevelManager::instance && Blade().IsEnabled(); });
+        player.Wait(1);
+        scissors = Customer().usedTool()->GetNode().Get<tools::DiyScissors>();
+        whole = Hair();
+    }
+
+    static Slicer& Blade() { return *LevelManager::instance->slicer->Get<Slicer>(); }
+    /// The texels of hair that are on her head.
+    static std::ptrdiff_t Hair() {
+        std::ptrdiff_t texels = 0;
+        for (const auto& layer : CustomerParts().GetNode().GetAllInChildren<Sliceable>()) {
+            if (!layer->GetNode().IsActiveInScene()) continue;
+            const Bitmap& picture = layer->GetNode().Get<SpriteRenderer>()->sprite->texture->Pixels();
+            texels += std::ranges::count_if(picture.Texels(), [](Texel texel) { return texel.a > 0; });
+        }
+        return texels;
+    }
+
+    /// Right across the hair, this far above the guide line.
+    void Draw(float height) {
+        const auto at = [height](int x) {
+            return Camera::Main()->WorldToScreen(Vec2(CustomerParts().hairLine->Position()) + Vec2(x, height));
+        };
+        finger.Press(at(-5));
+        for (int x = -5; x <= 5; ++x) {
+            finger.MoveTo(at(x));
+            game.Step(kFrame);
+        }
+        finger.Lift();
+        player.Wait(2 * kFrame);
+    }
+
+    Launched game{{.firstLevel = 14, .fps = 30}};
+    Player player{game};
+    Finger finger;
+    Ref<tools::DiyScissors> scissors;
+    std::ptrdiff_t whole = 0;
+};
+
+TEST_F(FreeCut, CutsOnceTheScissorsHaveTravelledAndResetBringsEverythingBack) {
+    Draw(0);
+    const std::vector<Vec2> path = Blade().complexPairs;
+    EXPECT_EQ(path.size(), 10U);
+    Draw(2);
+    EXPECT_EQ(Blade().complexPairs, path) << "a press while the scissors travel is ignored";
+    EXPECT_EQ(Hair(), whole);
+
+    player.Wait(4);
+    const auto onceCut = Hair();
+    EXPECT_LT(onceCut, whole);
+    Draw(2);
+    player.Wait(4);
+    EXPECT_LT(Hair(), onceCut);
+
+    player.Press("Undo");
+    EXPECT_EQ(Hair(), whole);
+    EXPECT_FALSE(Blade().pause) << "a press on the interface starts no path";
+    player.Press("Cut");
+    EXPECT_EQ(scissors->State(), ToolState::Using);
+}
+
+TEST_F(FreeCut, ResetAndDoneAreSafeWhileTheScissorsTravel) {
+    Draw(0);
+    player.Wait(0.5F);
+    player.Press("Undo");
+    player.Press("Done");
+    ASSERT_EQ(scissors->State(), ToolState::Used);
+    EXPECT_FALSE(Blade().pause);
+    EXPECT_TRUE(Blade().complexPairs.empty());
+
+    const Vec3 onTheTray = scissors->GetNode().LocalPosition();
+    player.Wait(4);
+    EXPECT_EQ(scissors->GetNode().LocalPosition(), onTheTray);
+    EXPECT_EQ(Hair(), whole);
+}
+
+TEST_F(FreeCut, TheCutLastsToThePhoto) {
+    player.PlayUntil([this] { return player.PromptName() == "end panel"; });
+    EXPECT_THAT(Hair(), testing::AllOf(testing::Gt(whole / 3), testing::Lt(whole)));
+}
+
+}  // namespace
+}  // namespace autoplay
