@@ -6,12 +6,12 @@ unset DISPLAY
 refuses() {
     local reason=$1 status=0 said
     shift
-    said=$(timeout 60 "$lumora" "$@" 2>&1) || status=$?
+    said=$(timeout 60 "${lumora_run[@]}" "$@" 2>&1) || status=$?
     [[ $status == 1 && $said == lumora:*$reason* && $said != *$'\n'* ]] || fail "lumora $*: status $status: $said"
 }
 
-[[ $("$lumora" --version) == "Lumora "[0-9]* ]] || fail --version
-[[ $("$lumora" --help) == *--debug-keys* ]] || fail --help
+[[ $("${lumora_run[@]}" --version) == "Lumora "[0-9]* ]] || fail --version
+[[ $("${lumora_run[@]}" --help) == *--debug-keys* ]] || fail --help
 grep -qF "Exec=\"$lumora\"" "$work/any prefix/share/applications/lumora.desktop" || fail "desktop entry"
 
 refuses --bogus --bogus

@@ -16,4 +16,6 @@ fail() {
 # Installs the game under a prefix of its own, where a test may change the pack.
 cmake --install "$build" --prefix "$work/any prefix" >/dev/null
 lumora="$work/any prefix/bin/lumora"
+# Runs the game, with what the sanitizers need it to load first where they are built in: "${lumora_run[@]}" --help.
+lumora_run=(env "LD_PRELOAD=${LUMORA_PRELOAD:-}" "$lumora")
 pack="$work/any prefix/share/lumora/lumora.pack"

@@ -12,7 +12,7 @@ eventually() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Lumora$'); }
 start() {
-    "$lumora" "$@" &
+    "${lumora_run[@]}" "$@" &
     game=$!
     eventually find_window
 }

@@ -4,6 +4,7 @@
 function(lumora_play name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "MARATHON" "" "")
     add_test(NAME Play.${name} COMMAND lumora-autoplay ${ARG_UNPARSED_ARGUMENTS})
+    set_tests_properties(Play.${name} PROPERTIES ENVIRONMENT "${LUMORA_TEST_ENVIRONMENT}")
     if(ARG_MARATHON)
         # The cost has them start first, so that none is left running alone at the end.
         set_tests_properties(Play.${name} PROPERTIES LABELS marathon COST 100)
