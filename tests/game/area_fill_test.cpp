@@ -2,6 +2,7 @@
 
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
+#include "core/tools/color_disc.h"
 #include "core/tools/eyebrow.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/description.h"
@@ -34,11 +35,32 @@ TEST(NoseShadow, WorksOneSideOfTheNoseAtATimeAndFinishes) {
     for (const Ref<Node>& side : sides) EXPECT_TRUE(side->IsActive()) << side->Name();
 }
 
+using Areas = std::function<Refs<Node>(const RoleSpritePath&)>;
+
+const Areas kLiners = &RoleSpritePath::Eyeliner;
+const Areas kShadows = &RoleSpritePath::EyeShadow;
+const Areas kLitNose = [](const RoleSpritePath& parts) { return parts.getNose(1); };
+
+// The liner lists hold three styles; whichever the disc gave is the pair that is drawn, and only that one.
+TEST(EyeBlack, DrawsTheStyleChosenOnTheDiscAndNoOther) {
+    for (const int level : {6, 7}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> liner = PlayUpTo(player, "EyeBlack");
+        player.PlayUntil([&] { return liner->State() == ToolState::Used; });
+        const auto chosen = static_cast<std::size_t>(liner->StyleDisc()->chooseItem->ColorId);
+        const Refs<Node>& liners = CustomerParts().Eyeliner;
+        for (std::size_t i = 0; i < liners.size(); ++i) {
+            EXPECT_EQ(liners[i]->IsActive(), i / 2 == chosen) << "level " << level << ", " << liners[i]->Name();
+        }
+    }
+}
+
 struct Finish {
     int level;
     /// The make-up that each level's area tools leave, and the flaws that they take away.
-    std::vector<Refs<Node> RoleSpritePath::*> shown;
-    std::vector<Refs<Node> RoleSpritePath::*> gone;
+    std::vector<Areas> shown;
+    std::vector<Areas> gone;
 };
 
 void PrintTo(const Finish& finish, std::ostream* out) {
@@ -52,17 +74,17 @@ TEST_P(AtTheEnd, WhatTheAreaToolsDidIsStillThereForThePhoto) {
     Launched game({.firstLevel = GetParam().level, .fps = 30});
     Player player(game);
     player.PlayUntil([] { return UIManager::instance->EndRewardPanel->GetNode().IsActive(); });
-    for (const auto list : GetParam().shown) {
+    for (const Areas& list : GetParam().shown) {
         int done = 0;
-        for (const Ref<Node>& area : CustomerParts().*list) {
+        for (const Ref<Node>& area : list(CustomerParts())) {
             if (!area->Get<Eyebrow>()->isSuc) continue;
             ++done;
             EXPECT_TRUE(area->IsActiveInScene()) << area->Name();
         }
         EXPECT_GT(done, 0);
     }
-    for (const auto list : GetParam().gone) {
-        for (const Ref<Node>& area : CustomerParts().*list) {
+    for (const Areas& list : GetParam().gone) {
+        for (const Ref<Node>& area : list(CustomerParts())) {
             EXPECT_TRUE(area->Get<Eyebrow>()->isSuc) << area->Name();
             EXPECT_FALSE(area->IsActiveInScene()) << area->Name();
         }
@@ -70,8 +92,8 @@ TEST_P(AtTheEnd, WhatTheAreaToolsDidIsStillThereForThePhoto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AtTheEnd,
-                         testing::Values(Finish{2, {&RoleSpritePath::Eyeliner}, {}},
-                                         Finish{9, {&RoleSpritePath::Eyeliner, &RoleSpritePath::EyeShadow}, {}}));
+                         testing::Values(Finish{2, {kLiners}, {}}, Finish{6, {kLiners, kLitNose}, {}},
+                                         Finish{7, {kLiners}, {}}, Finish{9, {kLiners, kShadows}, {}}));
 
 }  // namespace
 }  // namespace autoplay
