@@ -39,6 +39,7 @@ using Areas = std::function<Refs<Node>(const RoleSpritePath&)>;
 
 const Areas kLiners = &RoleSpritePath::Eyeliner;
 const Areas kShadows = &RoleSpritePath::EyeShadow;
+const Areas kSwellings = &RoleSpritePath::Swelling;
 const Areas kLitNose = [](const RoleSpritePath& parts) { return parts.getNose(1); };
 
 // The liner lists hold three styles; whichever the disc gave is the pair that is drawn, and only that one.
@@ -92,7 +93,7 @@ TEST_P(AtTheEnd, WhatTheAreaToolsDidIsStillThereForThePhoto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AtTheEnd,
-                         testing::Values(Finish{2, {kLiners}, {}}, Finish{6, {kLiners, kLitNose}, {}},
+                         testing::Values(Finish{2, {kLiners}, {}}, Finish{6, {kLiners, kLitNose}, {kSwellings}},
                                          Finish{7, {kLiners}, {}}, Finish{9, {kLiners, kShadows}, {}}));
 
 }  // namespace
