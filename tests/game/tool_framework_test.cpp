@@ -3,17 +3,12 @@
 #include "core/ui/ui_manager.h"
 #include "engine/scene/description.h"
 #include "game/first_level.h"
+#include "game/play_up_to.h"
 
 namespace autoplay {
 namespace {
 
 using namespace core;
-
-Ref<ToolBase> PlayUpTo(Player& player, const std::string& toolClass) {
-    player.PlayUntil(
-        [&] { return TrayHolder() && Customer().usedTool() && Customer().usedTool()->Type().name == toolClass; });
-    return Customer().usedTool();
-}
 
 TEST(LockedTool, DoesNotAskAgainOnceAVideoOrARewardHasUnlockedIt) {
     constexpr int kWipe = 4001;

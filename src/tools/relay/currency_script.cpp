@@ -19,6 +19,7 @@
 #include "tools/makeup/eyelid_tape.h"
 #include "tools/makeup/eyeliner.h"
 #include "tools/makeup/lipstick.h"
+#include "tools/makeup/nasal_shadow.h"
 #include "tools/makeup/rouge.h"
 
 namespace tools {
@@ -89,6 +90,8 @@ void currencyScript::LipstickEnableEnd() {
     Forward<DiyLipstick>(&DiyLipstick::LipstickEnableEnd);
     Forward<eyeliner>(&eyeliner::LipstickEnableEnd);
     Forward<Rouge>(&Rouge::EnableEnd);
+    // Its opening ends here too, or it would never be free to move.
+    Forward<NasalShadow>(&NasalShadow::LipstickEnableEnd);
     Forward<EyeBlack>(&EyeBlack::LipstickEnableEnd);
     Forward<EyeShadow>(&EyeShadow::LipstickEnableEnd);
     Forward<DiyEyeShadow>(&DiyEyeShadow::LipstickEnableEnd);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "autoplay/player.h"
+#include "core/flow/level_manager.h"
+#include "core/tools/color_disc.h"
+#include "core/tools/eyebrow.h"
+#include "core/ui/ui_manager.h"
+#include "engine/scene/description.h"
+#include "game/play_up_to.h"
+
+namespace autoplay {
+namespace {
+
+using namespace core;
+
+float Progress(const Refs<Node>& areas, std::size_t i) {
+    return areas.at(i)->Get<Eyebrow>()->CompletionProgress;
+}
+
+// The two sides of the nose lie closer together than the brush reaches, so both are often in reach at once.
+TEST(NoseShadow, WorksOneSideOfTheNoseAtATimeAndFinishes) {
+    Launched game({.firstLevel = 9, .fps = 30});
+    Player player(game);
+    const Ref<ToolBase> brush = PlayUpTo(player, "NasalShadow");
+    const Refs<Node> sides = CustomerParts().getEyeShadow(0);
+    std::array<float, 2> last{};
+    int bothAtOnce = 0;
+    player.PlayUntil([&] {
+        const std::array now{Progress(sides, 0), Progress(sides, 1)};
+        bothAtOnce += now[0] > last[0] && now[1] > last[1] ? 1 : 0;
+        last = now;
+        return brush->State() == ToolState::Used;
+    });
+    EXPECT_EQ(bothAtOnce, 0);
+    for (const Ref<Node>& side : sides) EXPECT_TRUE(side->IsActive()) << side->Name();
+}
+
+using Areas = std::function<Refs<Node>(const RoleSpritePath&)>;
+
+const Areas kLiners = &RoleSpritePath::Eyeliner;
+const Areas kShadows = &RoleSpritePath::EyeShadow;
+const Areas kSwellings = &RoleSpritePath::Swelling;
+const Areas kLitNose = [](const RoleSpritePath& parts) { return parts.getNose(1); };
+
+// The liner lists hold three styles; whichever the disc gave is the pair that is drawn, and only that one.
+TEST(EyeBlack, DrawsTheStyleChosenOnTheDiscAndNoOther) {
+    for (const int level : {6, 7}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> liner = PlayUpTo(player, "EyeBlack");
+        player.PlayUntil([&] { return liner->State() == ToolState::Used; });
+        const auto chosen = static_cast<std::size_t>(liner->StyleDisc()->chooseItem->ColorId);
+        const Refs<Node>& liners = CustomerParts().Eyeliner;
+        for (std::size_t i = 0; i < liners.size(); ++i) {
+            EXPECT_EQ(liners[i]->IsActive(), i / 2 == chosen) << "level " << level << ", " << liners[i]->Name();
+        }
+    }
+}
+
+struct Finish {
+    int level;
+    /// The make-up that each level's area tools leave, and the flaws that they take away.
+    std::vector<Areas> shown;
+    std::vector<Areas> gone;
+};
+
+void PrintTo(const Finish& finish, std::ostream* out) {
+    *out << "level " << finish.level;
+}
+
+using AtTheEnd = testing::TestWithParam<Finish>;
+
+// What the tools did must still be there when the customer poses for her photo.
+TEST_P(AtTheEnd, WhatTheAreaToolsDidIsStillThereForThePhoto) {
+    Launched game({.firstLevel = GetParam().level, .fps = 30});
+    Player player(game);
+    player.PlayUntil([] { return UIManager::instance->EndRewardPanel->GetNode().IsActive(); });
+    for (const Areas& list : GetParam().shown) {
+        int done = 0;
+        for (const Ref<Node>& area : list(CustomerParts())) {
+            if (!area->Get<Eyebrow>()->isSuc) continue;
+            ++done;
+            EXPECT_TRUE(area->IsActiveInScene()) << area->Name();
+        }
+        EXPECT_GT(done, 0);
+    }
+    for (const Areas& list : GetParam().gone) {
+        for (const Ref<Node>& area : list(CustomerParts())) {
+            EXPECT_TRUE(area->Get<Eyebrow>()->isSuc) << area->Name();
+            EXPECT_FALSE(area->IsActiveInScene()) << area->Name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AtTheEnd,
+                         testing::Values(Finish{2, {kLiners}, {}}, Finish{6, {kLiners, kLitNose}, {kSwellings}},
+                                         Finish{7, {kLiners}, {}}, Finish{9, {kLiners, kShadows}, {}}));
+
+}  // namespace
+}  // namespace autoplay
