@@ -66,7 +66,7 @@ Routine RoleItem::Open() {
     }
     if (isVideo) {
         PlayClip(*CurrentTray().groupObj, "VideoToolGroupEnable");
-        ActionTool::CameraAction().Camera_SetCameraData(kStudioView);
+        ActionTool::CameraAction().Camera_SetCameraData(kTrayView);
         co_await Seconds(1);
         PlayClip(*CurrentTray().groupObj, "ToolJump");
         co_await Seconds(1);
@@ -114,7 +114,7 @@ Routine RoleItem::Walk() {
 Routine RoleItem::ChangeTray() {
     const ToolGroup& finished = Trays().at(static_cast<std::size_t>(groupId - 1));
     const ToolGroup& next = CurrentTray();
-    if (isVideo) ActionTool::CameraAction().Camera_SetCameraData(kStudioView);
+    if (isVideo) ActionTool::CameraAction().Camera_SetCameraData(kTrayView);
     co_await Seconds(kTrayPause);
     PlayClip(*finished.groupObj, isVideo ? "VideoToolGroupDisable" : "ToolGroupDisable");
     Start(DelayShowObj(finished.groupObj, next.groupObj));

@@ -46,7 +46,7 @@ void CameraControl::Describe(Schema<CameraControl>& schema) {
 
 void CameraControl::Check(ContentCheck& check) const {
     check.Require(static_cast<bool>(GetNode().Get<Camera>()), "CameraControl belongs on the camera's node");
-    check.Require(std::ssize(cameraDatas) > kVlogView, "cameraDatas needs the presets 0 to 4");
+    check.Require(std::ssize(cameraDatas) > kTrayView, "cameraDatas needs the presets 0 to 5");
     check.Require(vlogCamera.size() != 1, "vlogCamera needs two cameras, or none");
 }
 

@@ -13,9 +13,12 @@ namespace core {
 // The presets that the game asks for with `Camera_SetCameraData`.
 inline constexpr int kStoryView = 0;
 inline constexpr int kGameView = 1;
-/// The ending, and the trays of a video customer.
+/// The ending.
 inline constexpr int kStudioView = 2;
 inline constexpr int kVlogView = 4;
+/// A video customer with her tray, while a tool is picked up and between trays. The ending's view would
+/// leave her off the screen.
+inline constexpr int kTrayView = 5;
 
 /// A preset of the camera. A zero stands for the camera's own starting value.
 struct CameraData {

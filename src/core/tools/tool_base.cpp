@@ -109,7 +109,7 @@ void ToolBase::StateOnReady() {
     ActionTool::UIAction().UI_SetToolNameStr(ToolName);
     parentTran = GetNode().Parent();
     OnReset();
-    RequestVideoPreset(kStudioView);
+    RequestVideoPreset(kTrayView);
     SetColliderEnabled(true);
     SetLayer(SortingLayer::Tool);
     CallLater("DelayClickTool", kReadySeconds);

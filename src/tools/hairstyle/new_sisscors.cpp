@@ -89,7 +89,7 @@ void NewSisscors::Working() {
         if (!IsWithin(*point, kPointReach)) continue;
         isCanDrag = false;
         tarPoint_ = point;
-        ToolAni->SetTrigger("Work");
+        if (!ToolAni->GetBool("Work")) ToolAni->SetTrigger("Work");
         HairAnimator().speed = 1;
         return RequestCloseUp(kCloseUpSize, point->Position());
     }

@@ -29,7 +29,13 @@ void scissors::Check(ContentCheck& check) const {
     CuttingTool::Check(check);
     ToolAni->RequireEvents(check, {"ScissorsWork"});
     const auto parts = GetNode().GetInParents<RoleItem>()->GetNode().GetInChildren<RoleSpritePath>();
-    check.Require(parts->getScissorsHair(attribution).size() > kFinishedHair, "scissors need six pieces of hair");
+    const Refs<Node> hair = parts->getScissorsHair(attribution);
+    if (!check.Require(hair.size() > kFinishedHair, "scissors need six pieces of hair")) return;
+    check.Require(hair[kWholeHair]->Get<Animator>() != nullptr, "the whole hair, entry 0, needs an Animator");
+    for (std::size_t piece = kFirstPiece; piece < kFinishedHair; ++piece) {
+        check.Require(hair[piece]->Get<BrokenHair>() != nullptr,
+                      "entry " + std::to_string(piece) + " of the scissors' hair needs a BrokenHair");
+    }
 }
 
 void scissors::StateOnReady() {

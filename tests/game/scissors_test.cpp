@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "autoplay/player.h"
+#include "core/flow/level_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+
+namespace autoplay {
+namespace {
+
+using namespace core;
+
+struct Salon {
+    explicit Salon(int level) : game({.firstLevel = level, .seed = 1, .fps = 30}) {}
+
+    Launched game;
+    Player player{game};
+};
+
+Node& Hair(const std::string& path) {
+    return *CustomerParts().GetNode().Find("Hair/" + path);
+}
+
+bool IsCurrent(int toolId) {
+    return LevelManager::instance && LevelManager::instance->roleItem && Customer().usedTool() &&
+           Customer().usedTool() && Customer().usedTool()->ToolId == toolId;
+}
+
+TEST(Scissors, TheLocksDropInTurnWhileHeldAndTheNeatHairReachesThePhoto) {
+    Salon salon(2);
+    salon.player.PlayUntil([] { return IsCurrent(1001); });
+    const Animator& blades = *Customer().GetNode().Find("Trays/HairTray/Scissors/Hop/Ani")->Get<Animator>();
+
+    // With the finger up the clip stands still and nothing more is cut.
+    salon.player.PlayUntil([&] { return !Hair("Hair-1/hair-2/Cut-1").IsActive(); });
+    const float cutSoFar = blades.NormalizedTime();
+    salon.player.Wait(2);
+    EXPECT_FLOAT_EQ(blades.NormalizedTime(), cutSoFar);
+    EXPECT_TRUE(Hair("Hair-1/hair-2/Cut-2").IsActive());
+
+    std::vector<std::string> dropped;
+    salon.player.PlayUntil([&] {
+        for (const char* lock : {"Cut-2", "Cut-3"}) {
+            const bool gone = !Hair(std::string("Hair-1/hair-2/") + lock).IsActive();
+            if (gone && std::ranges::find(dropped, lock) == dropped.end()) dropped.emplace_back(lock);
+        }
+        return !IsCurrent(1001);
+    });
+    EXPECT_EQ(dropped, (std::vector<std::string>{"Cut-2", "Cut-3"}));
+    EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());
+    EXPECT_FALSE(Hair("Hair-1").IsActiveInScene());
+
+    salon.player.PlayUntil([&] { return salon.player.PromptName() == "end panel"; });
+    EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());
+}
+
+TEST(Scissors, AManLosesTheWholeCropAtOneCut) {
+    Salon salon(5);
+    salon.player.PlayUntil([&] { return IsCurrent(1008) && !Hair("Hair-1/hair-2/Crop").IsActive(); });
+    EXPECT_EQ(Customer().usedTool()->State(), ToolState::Using) << "the tool ends after the drop";
+    salon.player.PlayUntil([&] { return !IsCurrent(1008); });
+    EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());
+}
+
+TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
+    Salon salon(9);
+    salon.player.PlayUntil([] { return IsCurrent(4001) || IsCurrent(3006); });
+    float farthest = 0;
+    int cut = 0;
+    salon.player.PlayUntil([&] {
+        if (Customer().usedTool()) {
+            farthest = std::max(farthest, std::abs(Camera::Main()->GetNode().Position().x + 5.27F));
+        }
+        if (IsCurrent(1006)) {
+            cut = 0;
+            for (int n = 1; n <= 3; ++n) cut += Hair("Hair-1/hair-2/Stray-" + std::to_string(n)).IsActive() ? 0 : 1;
+        }
+        return salon.player.PromptName() == "Dress";
+    });
+    EXPECT_LT(farthest, 1) << "the camera left the customer while a tool was current";
+    EXPECT_EQ(cut, 3);
+    EXPECT_FALSE(Hair("Hair-1").IsActiveInScene());
+    EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());
+}
+
+}  // namespace
+}  // namespace autoplay
