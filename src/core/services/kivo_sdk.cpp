@@ -47,6 +47,7 @@ void KivoSDK::PlayVideoAds(Answer callback, const std::string& args) {
     PostponeInterstitial();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): an interstitial has no answer, but the calls are alike
 void KivoSDK::PlayInterAds(Answer /*callback*/, const std::string& /*args*/) {
     const auto earliest = ReadDateTime(Global<Preferences>().GetString(kNextInterstitialKey));
     if (earliest && Global<Calendar>().now() <= static_cast<double>(*earliest)) return;

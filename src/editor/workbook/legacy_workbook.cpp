@@ -59,7 +59,8 @@ Workbook ReadLegacyWorkbook(const std::filesystem::path& path) {
     unsigned int count = 0;
     Check(freexl_get_info(book.get(), FREEXL_BIFF_SHEET_COUNT, &count), "the list of sheets");
     Workbook sheets;
-    for (unsigned short index = 0; index < count; ++index) sheets.push_back(ReadSheet(book.get(), index));
+    for (unsigned int index = 0; index < count; ++index)
+        sheets.push_back(ReadSheet(book.get(), static_cast<unsigned short>(index)));
     return sheets;
 }
 

@@ -46,7 +46,7 @@ pugi::xml_document OpenXmlPackage::Read(const std::string& file) const {
     const auto parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) throw std::runtime_error(fmt::format("{}: {}", file, parsed.description()));
-    DropPrefixes(document);
+    DropPrefixes(document.root());
     return document;
 }
 

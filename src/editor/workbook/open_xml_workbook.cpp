@@ -36,7 +36,7 @@ Texts ReadSharedTexts(const OpenXmlPackage& package, const std::vector<Link>& li
 std::string CellText(pugi::xml_node cell, const Texts& shared) {
     const std::string_view type = cell.attribute("t").as_string("n");
     if (type == "inlineStr") return RichText(cell.child("is"));
-    const std::string value = cell.child("v").text().get();
+    std::string value = cell.child("v").text().get();
     const std::optional<double> number = ParseNumber(value);
     // 4001 may be stored as 4001.0 or 4.001E3.
     if (type == "n" && number) return fmt::format("{}", *number);

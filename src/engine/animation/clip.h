@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 
 /// What a track drives. The last three switch at their keys; the others glide between them.
 enum class Property { Position, Depth, Rotation, Scale, Tint, Alpha, Sprite, Order, Active };

@@ -51,7 +51,8 @@ std::shared_ptr<Pack> Pack::Open(const std::filesystem::path& file) {
     return pack;
 }
 
-std::shared_ptr<Pack> Pack::FromEntries(PackEntries entries) {
+std::shared_ptr<Pack> Pack::FromEntries(
+    PackEntries entries) {  // NOLINT(performance-unnecessary-value-param): its texts move
     std::shared_ptr<Pack> pack(new Pack);
     for (auto& [key, bytes] : entries) pack->entries_[key].bytes = std::move(bytes);
     return pack;

@@ -48,8 +48,11 @@ void ReadList(std::vector<T>& out, const Value& list, Reader& reader) {
 /// An asset type that has a `kDrawnInSheets` member can be named by its short name.
 template <class T>
 void ReadAsset(std::shared_ptr<T>& out, const Value& value, Reader& reader) {
-    std::string name = value.AsText();
-    if constexpr (requires { T::kDrawnInSheets; }) name = reader.SpriteName(name);
+    std::string name;
+    if constexpr (requires { T::kDrawnInSheets; })
+        name = reader.SpriteName(value.AsText());
+    else
+        name = value.AsText();
     try {
         out = Global<Assets>().Load<std::remove_const_t<T>>(name);
     } catch (const ContentError& problem) {

@@ -66,11 +66,11 @@ Vec2 CutMap::CentreOf(Int2 cell) const {
 
 std::int8_t CutMap::At(Int2 cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= size_.x || cell.y >= size_.y) return kEmpty;
-    return cells_[static_cast<std::size_t>(cell.y * size_.x + cell.x)];
+    return cells_[IndexOf(cell)];
 }
 
 void CutMap::Set(Int2 cell, std::int8_t mark) {
-    cells_[static_cast<std::size_t>(cell.y * size_.x + cell.x)] = mark;
+    cells_[IndexOf(cell)] = mark;
 }
 
 void CutMap::Cover(const PlacedBitmap& placed) {

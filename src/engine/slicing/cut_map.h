@@ -48,6 +48,9 @@ private:
     /// A cell is one of these, or the number of its piece.
     enum Cell : std::int8_t { kEmpty = -1, kCovered = -2, kKerf = -3, kKept = -4 };
 
+    std::size_t IndexOf(Int2 cell) const {
+        return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(size_.x) + static_cast<std::size_t>(cell.x);
+    }
     void Cover(const PlacedBitmap& placed);
     void DrawKerf(Vec2 from, Vec2 to, const CutRoot& root);
     void Keep(const CutRoot& root);

@@ -33,12 +33,15 @@ public:
 
     virtual AdsType adsType() const = 0;
     virtual void Initial(Started back) = 0;
+    // The interface takes callbacks by value, since the managers keep them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void Load(Answer /*back*/) {}
     virtual void Play(Answer /*back*/, const std::string& /*args*/) {}
     virtual void Hide(Answer /*back*/) {}
     virtual void Close(Answer /*back*/) {}
     /// Of the advert, not of this component.
     virtual void Destroy(Answer /*back*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual bool Avaliable() const { return true; }
 
     void AddListener(Listener listener) { onAdsEvent.Add(std::move(listener)); }

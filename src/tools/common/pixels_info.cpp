@@ -11,7 +11,8 @@ constexpr Texel kPrimer{252, 244, 223, 255};
 }  // namespace
 
 PixelsInfo::Run PixelsInfo::RunAt(Bitmap& pixels, int x, int y, int length) {
-    const auto first = static_cast<std::size_t>(y * pixels.Width() + x);
+    const auto first =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.Width()) + static_cast<std::size_t>(x);
     return {&pixels.Texels()[first], &_color[first], &_a[first], &isOpen_[first], length};
 }
 
@@ -89,7 +90,8 @@ void PixelsInfo::Restore() {
 
 bool PixelsInfo::IsOpen(Int2 texel) const {
     if (texel.x < 0 || texel.x >= AllCount || texel.y < 0 || texel.y >= main_tex->Height()) return false;
-    return isOpen_[static_cast<std::size_t>(texel.y * main_tex->Width() + texel.x)] != 0;
+    return isOpen_[static_cast<std::size_t>(texel.y) * static_cast<std::size_t>(main_tex->Width()) +
+                   static_cast<std::size_t>(texel.x)] != 0;
 }
 
 std::size_t PixelsInfo::RecordBytes() const {

@@ -64,13 +64,13 @@ void SkeletonTool::OnReset() {
     ToolTemp::OnReset();
 }
 
-Callback<> SkeletonTool::WhileMoving(Callback<> step) {
+Callback<> SkeletonTool::WhileMoving(const Callback<>& step) {
     return {this, [this, step, resets = resets_] {
                 if (resets == resets_ && State() == ToolState::Moving) step();
             }};
 }
 
-void SkeletonTool::PickUp(Hand hand, Ref<Node> dot, bool right, Callback<> back) {
+void SkeletonTool::PickUp(Hand hand, Ref<Node> dot, bool right, const Callback<>& back) {
     const Callback<> taken{this, [back] {
                                RequestLayoutPreset(kGameView);
                                back();
@@ -80,7 +80,7 @@ void SkeletonTool::PickUp(Hand hand, Ref<Node> dot, bool right, Callback<> back)
              WhileMoving({this, [this, right, taken] { Sequence_Take(GetNode(), right, taken); }}));
 }
 
-void SkeletonTool::Turn(Vec3 degrees, Callback<> back) {
+void SkeletonTool::Turn(Vec3 degrees, const Callback<>& back) {
     turn_.Kill();
     turn_ = StartTween(*this, TurnTo(GetNode(), degrees, kTurnSeconds).Then([back] { back(); }));
 }
@@ -105,7 +105,7 @@ Motion SkeletonTool::ReachFor(Hand hand, Ref<Node> target, float seconds) {
             }};
 }
 
-void SkeletonTool::GlideHome(Hand hand, Callback<> back) {
+void SkeletonTool::GlideHome(Hand hand, const Callback<>& back) {
     StartTween(*this, ReachFor(hand, HomeOf(hand), kHandHomeSeconds).Then([back] { back(); }));
 }
 

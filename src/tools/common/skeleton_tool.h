@@ -31,11 +31,11 @@ protected:
     /// Runs in every frame in which the tool is dragged while Moving.
     virtual void TestTrigger() {}
     /// The hand closes round `dot` and wiggles the tool, then `back` runs. A reset on the way calls it off.
-    void PickUp(core::Hand hand, Ref<Node> dot, bool right, Callback<> back = {});
+    void PickUp(core::Hand hand, Ref<Node> dot, bool right, const Callback<>& back = {});
     /// `step`, unless the tool has been reset or has stopped Moving by the time it is called.
-    Callback<> WhileMoving(Callback<> step);
+    Callback<> WhileMoving(const Callback<>& step);
     /// Replaces the last turn, which a reset ends too.
-    void Turn(Vec3 degrees, Callback<> back = {});
+    void Turn(Vec3 degrees, const Callback<>& back = {});
     /// Stops following the finger and becomes Using.
     void StartWork();
     bool IsTipWithin(const Node& target, float reach) const { return Distance(*Tip(), target) < reach; }
@@ -44,7 +44,7 @@ protected:
     /// Frees the hand, and plans its way to `target` as that stands when the motion's turn comes.
     static Motion ReachFor(core::Hand hand, Ref<Node> target, float seconds);
     /// The hand lets go and takes a second to get home.
-    void GlideHome(core::Hand hand, Callback<> back = {});
+    void GlideHome(core::Hand hand, const Callback<>& back = {});
     static void SnapHome(core::Hand hand);
 
     static core::CharacterSkeleton& Skeleton() { return *core::LevelManager::instance->_characterSkeleton(); }

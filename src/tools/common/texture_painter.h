@@ -36,7 +36,8 @@ public:
 
 protected:
     TexturePainter(ToolBase& tool, const PainterRules& rules) : tool_(tool), rules_(rules) {}
-    virtual ~TexturePainter() { Restore(); }
+    // Never deleted through this base: each painting tool is a component of its own.
+    ~TexturePainter() { Restore(); }
 
     template <class Tool>
     static void DescribePainter(Schema<Tool>& schema) {

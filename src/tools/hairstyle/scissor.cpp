@@ -101,7 +101,7 @@ void Scissor::Lift() {
 
 void Scissor::OnDrag() {
     if (awaitsTouch_) Lift();
-    ToolTemp::OnDrag();
+    ToolTemp::OnDrag();  // NOLINT(bugprone-parent-virtual-call): the template's drag, not a held tool's
 }
 
 void Scissor::StateOnUsing() {

@@ -16,7 +16,7 @@ private:
     void OnEnable() override { dotCount = 0; }
     void OnPress() override {}
     void OnDrag() override;
-    void OnRelease() override { ToolTemp::OnRelease(); }
+    void OnRelease() override { ToolTemp::OnRelease(); }  // NOLINT(bugprone-parent-virtual-call): as the drag
     void StateOnReady() override;
     void StateOnMoving() override;
     void StateOnUsing() override;

@@ -10,6 +10,8 @@ void EyeBrushTool::OnFrame() {
     PaceOpening();
 }
 
+// These call the area tool's glide without the brush's pick-up, which an eye brush does in its own order.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 void EyeBrushTool::DelayOnMoving(bool Limit) {
     if (!EasyMode) AreaTool::DelayOnMoving(Limit);
     pen->SetActive(true);
@@ -20,6 +22,7 @@ void EyeBrushTool::LipstickEnableEnd() {
     BrushTool::LipstickEnableEnd();
     if (EasyMode) AreaTool::DelayOnMoving(false);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 void EyeBrushTool::Complete(const Dirt_Face& area) {
     VibrationController::instance->Impact();
