@@ -10,7 +10,9 @@
 #include "engine/runtime/frame.h"
 #include "engine/runtime/system_language.h"
 #include "engine/scene/description.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "host/device_identity.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* kFirstScene = "Loading";
+constexpr int kVersionCode = LUMORA_VERSION_CODE;
 
 }  // namespace
 
@@ -32,7 +35,9 @@ std::shared_ptr<Pack> OpenPack(const Launch& launch) {
 App::App(const Launch& launch, const std::shared_ptr<Pack>& pack) {
     if (!launch.scene.empty()) Global<core::LevelScene>().name = launch.scene;
     Provide(std::make_shared<Assets>(pack));
+    Provide(std::make_shared<DataFolder>(DataFolder{launch.dataFolder}));
     Provide(std::make_shared<Preferences>(launch.dataFolder));
+    Provide(std::make_shared<sdk::Device>(host::DescribeDevice(launch.dataFolder, kVersionCode)));
     Provide(std::make_shared<Random>(launch.seed));
     Provide(std::make_shared<Calendar>(launch.calendar));
     Provide(launch.sound);
