@@ -12,6 +12,9 @@
 #include "core/tools/register_tools.h"
 #include "core/ui/effects/register_effects.h"
 #include "core/ui/register_ui.h"
+#include "core/util/moving_along_path.h"
+#include "core/util/one_touch_receiver.h"
+#include "core/util/test_image_custom_collideer_rect.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -26,6 +29,7 @@ void RegisterComponents(engine::Registry& registry) {
     RegisterInterface(registry);
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
     RegisterFlow(registry);
+    registry.Add<MovingAlongPath, OneTouchReceiver, TestImageCustomCollideerRect>();
 }
 
 }  // namespace core
