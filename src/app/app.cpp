@@ -1,11 +1,14 @@
 #include "app/app.h"
 
 #include "app/register.h"
+#include "core/dev/test_anim.h"
 #include "core/flow/scenes_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
 #include "engine/graphics/draw_world.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen_reader.h"
 #include "engine/input/input.h"
 #include "engine/runtime/frame.h"
 #include "engine/runtime/system_language.h"
@@ -46,10 +49,16 @@ App::App(const Launch& launch, const std::shared_ptr<Pack>& pack) {
     Global<SystemLanguage>().name = launch.language == "zh" ? "Chinese" : "English";
     RegisterAll(Global<Registry>());
     world_.LoadScene(kFirstScene);
+    core::TestAnim::Initialize();
 }
 
 void App::Frame(float seconds, Renderer* renderer) {
-    if (renderer == nullptr) return RunFrame(seconds);
+    ScreenReader& screen = Global<ScreenReader>();
+    if (renderer == nullptr) {
+        screen.read = {};
+        return RunFrame(seconds);
+    }
+    screen.read = [renderer] { return renderer->ReadScreen(); };
     RunFrame(seconds, [renderer] { DrawWorld(*renderer); });
 }
 

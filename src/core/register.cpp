@@ -4,6 +4,8 @@
 #include "core/audio/music_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/data/game_data.h"
+#include "core/dev/shot_video.h"
+#include "core/dev/test_anim.h"
 #include "core/flow/register_flow.h"
 #include "core/services/kivo_sdk.h"
 #include "core/services/platform_info.h"
@@ -30,6 +32,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<CompareUtility, AuxiliaryCamera, AuxiliaryUI, Likeness>();
     RegisterFlow(registry);
     registry.Add<MovingAlongPath, OneTouchReceiver, TestImageCustomCollideerRect>();
+    registry.Add<ShotVideo, TestAnim, InsScript, TestAuxiliary>();
 }
 
 }  // namespace core
