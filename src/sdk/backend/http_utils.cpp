@@ -18,7 +18,6 @@ namespace sdk {
 namespace {
 
 using nlohmann::json;
-using Done = Callback<const HttpReply&>;
 
 constexpr std::size_t kMaxPictureBytes = std::size_t{16} << 20U;
 
@@ -32,19 +31,20 @@ bool IsWebAddress(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
-/// Hands the request to the host, or answers at once that it can't go.
-void Send(HttpRequest request, Done done) {
+/// Hands the request to the host, or answers at once that it can't go. The answer is held by the host while the
+/// request runs, and dropped with it.
+void Send(HttpRequest request, const std::function<void(const HttpReply&)>& answer) {
     for (auto& [name, value] : request.headers) {
         name = OneLine(name);
         value = OneLine(value);
     }
     if (!IsWebAddress(request.url)) {
-        done(HttpReply{.error = "not an http or https address: '" + request.url + "'"});
+        answer(HttpReply{.error = "not an http or https address: '" + request.url + "'"});
     } else if (!HttpTransport::instance) {
-        done(HttpReply{.error = "there is no connection to send on"});
+        answer(HttpReply{.error = "there is no connection to send on"});
     } else {
         HttpTransport& transport = *HttpTransport::instance;
-        transport.Send(std::move(request), std::move(done));
+        transport.Send(std::move(request), {&transport, answer});
     }
 }
 
@@ -99,8 +99,7 @@ void AnswerByUploadRule(const HttpReply& reply, const HttpUtils::UploadReply& ca
 void SendForm(HttpRequest request, const Pairs& headerDic, HttpUtils::Reply callback) {
     request.headers.insert(request.headers.end(), headerDic.begin(), headerDic.end());
     request.timeoutSeconds = HttpUtils::kTimeoutSeconds;
-    Send(std::move(request),
-         {HttpTransport::instance.Get(), [callback](const HttpReply& reply) { AnswerByReplyRule(reply, callback); }});
+    Send(std::move(request), [callback](const HttpReply& reply) { AnswerByReplyRule(reply, callback); });
 }
 
 std::optional<HttpRequest> UploadRequest(const std::string& url, const std::string& path, const std::string& fileName) {
@@ -160,16 +159,22 @@ void HttpUtils::AsyncUploadFile(const std::string& url, const std::string& path,
     std::optional<HttpRequest> request = UploadRequest(url, path, fileName);
     if (!request) return callback(false, "the file can't be read: " + path);
     LogInfo("发送:" + url + "?path:" + path);
-    Send(std::move(*request),
-         {HttpTransport::instance.Get(), [callback](const HttpReply& reply) { AnswerByUploadRule(reply, callback); }});
+    Send(std::move(*request), [callback](const HttpReply& reply) { AnswerByUploadRule(reply, callback); });
 }
 
 void HttpUtils::AsyncUploadFile(const std::string& url, const std::string& path, const std::string& fileName,
                                 const std::function<void(const std::string&)>& callback) {
     const std::optional<HttpRequest> request = UploadRequest(url, path, fileName);
-    HttpReply reply{.error = "the file can't be read: " + path};
-    if (request && !IsWebAddress(url)) reply.error = "not an http or https address: '" + url + "'";
-    if (request && IsWebAddress(url) && HttpTransport::instance) reply = HttpTransport::instance->SendAndWait(*request);
+    HttpReply reply;
+    if (!request) {
+        reply.error = "the file can't be read: " + path;
+    } else if (!IsWebAddress(url)) {
+        reply.error = "not an http or https address: '" + url + "'";
+    } else if (!HttpTransport::instance) {
+        reply.error = "there is no connection to send on";
+    } else {
+        reply = HttpTransport::instance->SendAndWait(*request);
+    }
     const std::string text = FailureOf(reply).value_or(reply.body);
     LogInfo("上传回调：" + text);
     callback(text);
@@ -189,8 +194,7 @@ void HttpUtils::DowndloadImage(const std::string& url, Picture callback) {
         if (failure) DebugOfZD::LogError(*failure);
         callback(!failure, picture);
     };
-    Send({.url = url, .timeoutSeconds = kTimeoutSeconds, .maxReplyBytes = kMaxPictureBytes},
-         {HttpTransport::instance.Get(), answer});
+    Send({.url = url, .timeoutSeconds = kTimeoutSeconds, .maxReplyBytes = kMaxPictureBytes}, answer);
 }
 
 std::string HttpUtils::GetGuid() {

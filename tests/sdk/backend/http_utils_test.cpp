@@ -91,6 +91,16 @@ TEST_F(Http, AnAddressThatIsNotHttpFailsAtOnceWithoutSending) {
     for (const Answer& answer : answers) EXPECT_EQ(answer.code, HttpUtils::kTransportFailure);
 }
 
+TEST_F(Http, WithNoTransportARequestStillFailsAtOnce) {
+    http.GetNode().Destroy();
+    RunFrames(1);
+    HttpUtils::AsyncHttpGet("http://h/", {}, {}, {&world.Scene(), [this](int code, const std::string& value) {
+                                                      answers.push_back({code, value});
+                                                  }});
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].code, HttpUtils::kTransportFailure);
+}
+
 TEST_F(Http, AGuidHasItsUsualFormAndIsNewEachTime) {
     const std::string guid = HttpUtils::GetGuid();
     EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
