@@ -1,16 +1,21 @@
 #include "app/app.h"
 
 #include "app/register.h"
+#include "core/dev/test_anim.h"
 #include "core/flow/scenes_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
 #include "engine/graphics/draw_world.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen_reader.h"
 #include "engine/input/input.h"
 #include "engine/runtime/frame.h"
 #include "engine/runtime/system_language.h"
 #include "engine/scene/description.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "host/device_identity.h"
 
 namespace app {
 namespace {
@@ -18,6 +23,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* kFirstScene = "Loading";
+constexpr int kVersionCode = LUMORA_VERSION_CODE;
 
 }  // namespace
 
@@ -32,7 +38,9 @@ std::shared_ptr<Pack> OpenPack(const Launch& launch) {
 App::App(const Launch& launch, const std::shared_ptr<Pack>& pack) {
     if (!launch.scene.empty()) Global<core::LevelScene>().name = launch.scene;
     Provide(std::make_shared<Assets>(pack));
+    Provide(std::make_shared<DataFolder>(DataFolder{launch.dataFolder}));
     Provide(std::make_shared<Preferences>(launch.dataFolder));
+    Provide(std::make_shared<sdk::Device>(host::DescribeDevice(launch.dataFolder, kVersionCode)));
     Provide(std::make_shared<Random>(launch.seed));
     Provide(std::make_shared<Calendar>(launch.calendar));
     Provide(launch.sound);
@@ -41,10 +49,16 @@ App::App(const Launch& launch, const std::shared_ptr<Pack>& pack) {
     Global<SystemLanguage>().name = launch.language == "zh" ? "Chinese" : "English";
     RegisterAll(Global<Registry>());
     world_.LoadScene(kFirstScene);
+    core::TestAnim::Initialize();
 }
 
 void App::Frame(float seconds, Renderer* renderer) {
-    if (renderer == nullptr) return RunFrame(seconds);
+    ScreenReader& screen = Global<ScreenReader>();
+    if (renderer == nullptr) {
+        screen.read = {};
+        return RunFrame(seconds);
+    }
+    screen.read = [renderer] { return renderer->ReadScreen(); };
     RunFrame(seconds, [renderer] { DrawWorld(*renderer); });
 }
 

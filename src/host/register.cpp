@@ -1,6 +1,7 @@
 #include "host/register.h"
 
 #include "engine/scene/schema.h"
+#include "host/net/curl_http.h"
 #include "host/services/local_ad_network.h"
 #include "host/services/local_analytics.h"
 #include "host/services/local_privacy_dialog.h"
@@ -8,7 +9,7 @@
 namespace host {
 
 void RegisterComponents(engine::Registry& registry) {
-    registry.Add<LocalAdNetwork, AdCard, LocalAnalytics, LocalPrivacyDialog>();
+    registry.Add<LocalAdNetwork, AdCard, LocalAnalytics, LocalPrivacyDialog, CurlHttp>();
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include "sdk/ads/velto_ads_managers.h"
 #include "sdk/analytics/quorra_sdk_manager.h"
 #include "sdk/binding/sdk_binding.h"
+#include "sdk/debug/test_sdk.h"
 
 namespace sdk {
 
@@ -12,6 +13,7 @@ void RegisterComponents(engine::Registry& registry) {
     registry.Add<SDKBinding>();
     registry.Add<VeltoAdsInitSDKManager, VeltoAdsBannerSDKManager, VeltoAdsFullSDKManager, VeltoAdsVideoSDKManager>();
     registry.Add<QuorraSDKManager>();
+    registry.Add<TestSDK>();
 }
 
 }  // namespace sdk

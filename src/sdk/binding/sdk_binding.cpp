@@ -3,6 +3,7 @@
 #include "sdk/binding/sdk_binding.h"
 
 #include "engine/storage/preferences.h"
+#include "sdk/backend/qb_thread_loom.h"
 #include "sdk/config/sdk_factory.h"
 #include "sdk/config/service_settings.h"
 #include "sdk/platform/sdk_utility.h"
@@ -45,6 +46,7 @@ void SDKBinding::OnCreate() {
     World::Current().KeepAcrossScenes(GetNode());
     SDKConfigReader::curConfigData() = SDKConfigReader::ReadConfigData(SDKChannelType::channel);
     AddScriptsToScene<SDKUtility>(true);
+    AddScriptsToScene<QBThreadLoom>(true);
 
     if (ShowPolicy && Global<Preferences>().GetInt(kConsentKey) != 1) {
         SDKUtility::Instance().ShowPolicy({this, [this](bool accepted, const auto&) { OnPolicyAnswer(accepted); }});

@@ -9,6 +9,12 @@ void ServiceSettings::Describe(Schema<ServiceSettings>& schema) {
     schema.Required("analyticsAppKey", &ServiceSettings::analyticsAppKey);
     schema.Required("policyHost", &ServiceSettings::policyHost);
     schema.Required("englishTermsUrl", &ServiceSettings::englishTermsUrl);
+    schema.Required("backendHost", &ServiceSettings::backendHost);
+    schema.Required("uploadHost", &ServiceSettings::uploadHost);
+    schema.Required("gameCode", &ServiceSettings::gameCode);
+    schema.Required("testAccountId", &ServiceSettings::testAccountId);
+    schema.Required("testNickname", &ServiceSettings::testNickname);
+    schema.Required("testShareLink", &ServiceSettings::testShareLink);
 }
 
 const ServiceSettings& ServiceSettings::Current() {

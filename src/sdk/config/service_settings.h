@@ -16,6 +16,14 @@ struct ServiceSettings {
     std::string analyticsAppKey;
     std::string policyHost;
     std::string englishTermsUrl;
+    /// The backend's address and the image server's, each with its scheme. Empty ones make every request fail.
+    std::string backendHost;
+    std::string uploadHost;
+    std::string gameCode;
+    // What the debug panel sends.
+    std::string testAccountId;
+    std::string testNickname;
+    std::string testShareLink;
 };
 
 }  // namespace sdk
