@@ -5,8 +5,10 @@
 #include "core/tools/color_disc.h"
 #include "core/tools/eyebrow.h"
 #include "core/ui/ui_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/description.h"
 #include "game/play_up_to.h"
+#include "tools/common/area_tool.h"
 
 namespace autoplay {
 namespace {
@@ -35,11 +37,43 @@ TEST(NoseShadow, WorksOneSideOfTheNoseAtATimeAndFinishes) {
     for (const Ref<Node>& side : sides) EXPECT_TRUE(side->IsActive()) << side->Name();
 }
 
+// The soot and wrinkle puffs are set patting by a trigger as they reach the skin, and no bool holds the pat:
+// nothing may send them back to rest while they are still at work.
+TEST(SteadyPuff, PatsOnThroughEveryAreaOnceSetGoing) {
+    for (const auto& [level, name] : {std::pair{8, "SmoothingPuff"}}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> puff = PlayUpTo(player, "PowderPuff");
+        ASSERT_EQ(puff->GetNode().Name(), name);
+        const Animator& pad = *puff->GetNode().Find("Hop/Ani")->Get<Animator>();
+        int worked = 0;
+        int patting = 0;
+        std::vector<float> last;
+        player.PlayUntil([&] {
+            std::vector<float> now;
+            for (const tools::Dirt_Face& area : dynamic_cast<tools::AreaTool&>(*puff).Areas()) {
+                now.push_back(area.dirtScript->CompletionProgress);
+            }
+            if (last.size() == now.size() && now != last) {
+                ++worked;
+                patting += pad.StateName() == "Pat" ? 1 : 0;
+            }
+            last = now;
+            return puff->State() == ToolState::Used;
+        });
+        EXPECT_GT(worked, 30) << "level " << level;
+        // A few frames of the lift may pass before the pat begins; after that it goes on.
+        EXPECT_GT(patting, worked - 10) << "level " << level;
+    }
+}
+
 using Areas = std::function<Refs<Node>(const RoleSpritePath&)>;
 
 const Areas kLiners = &RoleSpritePath::Eyeliner;
 const Areas kShadows = &RoleSpritePath::EyeShadow;
 const Areas kSwellings = &RoleSpritePath::Swelling;
+const Areas kWrinkles = &RoleSpritePath::wrinkle;
+const Areas kCream = &RoleSpritePath::Cream;
 const Areas kLitNose = [](const RoleSpritePath& parts) { return parts.getNose(1); };
 
 // The liner lists hold three styles; whichever the disc gave is the pair that is drawn, and only that one.
@@ -88,13 +122,18 @@ TEST_P(AtTheEnd, WhatTheAreaToolsDidIsStillThereForThePhoto) {
         for (const Ref<Node>& area : list(CustomerParts())) {
             EXPECT_TRUE(area->Get<Eyebrow>()->isSuc) << area->Name();
             EXPECT_FALSE(area->IsActiveInScene()) << area->Name();
+            // What the area covered, as a blemish under its cream, goes with it.
+            if (const Ref<Node>& under = area->Get<Eyebrow>()->HideObj) {
+                EXPECT_FALSE(under->IsActiveInScene()) << under->Name();
+            }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AtTheEnd,
                          testing::Values(Finish{2, {kLiners}, {}}, Finish{6, {kLiners, kLitNose}, {kSwellings}},
-                                         Finish{7, {kLiners}, {}}, Finish{9, {kLiners, kShadows}, {}}));
+                                         Finish{7, {kLiners}, {}}, Finish{8, {}, {kWrinkles, kCream}},
+                                         Finish{9, {kLiners, kShadows}, {}}));
 
 }  // namespace
 }  // namespace autoplay
