@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "autoplay/player.h"
@@ -5,8 +6,10 @@
 #include "core/tools/color_disc.h"
 #include "core/tools/eyebrow.h"
 #include "core/ui/ui_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/description.h"
 #include "game/play_up_to.h"
+#include "tools/common/area_tool.h"
 
 namespace autoplay {
 namespace {
@@ -35,11 +38,68 @@ TEST(NoseShadow, WorksOneSideOfTheNoseAtATimeAndFinishes) {
     for (const Ref<Node>& side : sides) EXPECT_TRUE(side->IsActive()) << side->Name();
 }
 
+// The soot and wrinkle puffs are set patting by a trigger as they reach the skin, and no bool holds the pat:
+// nothing may send them back to rest while they are still at work.
+TEST(SteadyPuff, PatsOnThroughEveryAreaOnceSetGoing) {
+    for (const auto& [level, name] : {std::pair{8, "SmoothingPuff"}, std::pair{10, "CleansingPuff"}}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> puff = PlayUpTo(player, "PowderPuff");
+        ASSERT_EQ(puff->GetNode().Name(), name);
+        const Animator& pad = *puff->GetNode().Find("Hop/Ani")->Get<Animator>();
+        int worked = 0;
+        int patting = 0;
+        std::vector<float> last;
+        player.PlayUntil([&] {
+            std::vector<float> now;
+            for (const tools::Dirt_Face& area : dynamic_cast<tools::AreaTool&>(*puff).Areas()) {
+                now.push_back(area.dirtScript->CompletionProgress);
+            }
+            if (last.size() == now.size() && now != last) {
+                ++worked;
+                patting += pad.StateName() == "Pat" ? 1 : 0;
+            }
+            last = now;
+            return puff->State() == ToolState::Used;
+        });
+        EXPECT_GT(worked, 30) << "level " << level;
+        // A few frames of the lift may pass before the pat begins; after that it goes on.
+        EXPECT_GT(patting, worked - 10) << "level " << level;
+    }
+}
+
+// Marina's pearl shadow shows each lid as it is first brushed, clear at first, and deepens it with the work.
+TEST(PearlShadow, EachLidFadesInFromClearAsItIsWorked) {
+    Launched game({.firstLevel = 10, .fps = 30});
+    Player player(game);
+    const Ref<ToolBase> brush = PlayUpTo(player, "EyeShadow");
+    ASSERT_EQ(brush->ToolId, 3007);
+    const Refs<Node> lids = CustomerParts().getEyeShadow(0);
+    std::vector<float> firstSeen(lids.size(), -1);
+    int behind = 0;
+    player.PlayUntil([&] {
+        for (std::size_t i = 0; i < lids.size(); ++i) {
+            if (!lids[i]->IsActive()) continue;
+            const float alpha = lids[i]->Get<SpriteRenderer>()->color.a;
+            if (firstSeen[i] < 0) firstSeen[i] = alpha;
+            const Eyebrow& lid = *lids[i]->Get<Eyebrow>();
+            behind += !lid.isSuc && alpha > lid.Progress() + 0.1F ? 1 : 0;
+        }
+        return brush->State() == ToolState::Used;
+    });
+    for (const float alpha : firstSeen) EXPECT_THAT(alpha, testing::AllOf(testing::Ge(0), testing::Lt(0.1F)));
+    EXPECT_EQ(behind, 0);
+}
+
 using Areas = std::function<Refs<Node>(const RoleSpritePath&)>;
 
 const Areas kLiners = &RoleSpritePath::Eyeliner;
 const Areas kShadows = &RoleSpritePath::EyeShadow;
 const Areas kSwellings = &RoleSpritePath::Swelling;
+const Areas kWrinkles = &RoleSpritePath::wrinkle;
+const Areas kCream = &RoleSpritePath::Cream;
+const Areas kSoot = &RoleSpritePath::dirt;
+const Areas kGlow = &RoleSpritePath::bodyFace;
 const Areas kLitNose = [](const RoleSpritePath& parts) { return parts.getNose(1); };
 
 // The liner lists hold three styles; whichever the disc gave is the pair that is drawn, and only that one.
@@ -88,13 +148,18 @@ TEST_P(AtTheEnd, WhatTheAreaToolsDidIsStillThereForThePhoto) {
         for (const Ref<Node>& area : list(CustomerParts())) {
             EXPECT_TRUE(area->Get<Eyebrow>()->isSuc) << area->Name();
             EXPECT_FALSE(area->IsActiveInScene()) << area->Name();
+            // What the area covered, as a blemish under its cream, goes with it.
+            if (const Ref<Node>& under = area->Get<Eyebrow>()->HideObj) {
+                EXPECT_FALSE(under->IsActiveInScene()) << under->Name();
+            }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AtTheEnd,
                          testing::Values(Finish{2, {kLiners}, {}}, Finish{6, {kLiners, kLitNose}, {kSwellings}},
-                                         Finish{7, {kLiners}, {}}, Finish{9, {kLiners, kShadows}, {}}));
+                                         Finish{7, {kLiners}, {}}, Finish{8, {}, {kWrinkles, kCream}},
+                                         Finish{9, {kLiners, kShadows}, {}}, Finish{10, {kShadows, kGlow}, {kSoot}}));
 
 }  // namespace
 }  // namespace autoplay
