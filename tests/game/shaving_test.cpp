@@ -106,11 +106,29 @@ TEST(Razor, ComesHomeWithItsStripWornAwayAndTheStubbleGone) {
     }
 }
 
+TEST(FaceCream, SpoonsItsBalmOntoTheAreasThatTheShaverFinished) {
+    AtTool level(5, "FaceCream");
+    auto& balm = AtTool::Current<tools::CreamTool>();
+    level.player.PlayUntil([&] { return balm.IsFingerPass(); });
+    for (const Ref<Node>& area : CustomerParts().mustache) {
+        EXPECT_GT(AlphaOf(*area->Find("Balm")), 0.95F) << area->Name();
+        EXPECT_TRUE(area->IsActiveInScene()) << area->Name();
+    }
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_FALSE(CustomerParts().GetNode().Find("Face/Stubble-" + std::to_string(n))->IsActive()) << n;
+    }
+}
+
 TEST(ScrubCream, SpoonsOnEveryAreaAndThenRubsEachAwayFromZero) {
     AtTool level(2, "ScrubCream");
     auto& cream = AtTool::Current<tools::CreamTool>();
     const Refs<Node>& areas = CustomerParts().DirtCream;
     level.player.PlayUntil([&] { return AreaOf(areas.at(0)).isSuc; });
+
+    constexpr float kTableEdge = -5.5F;
+    const Ref<Node> pot = core::Customer().GetNode().Find("Box");
+    ASSERT_TRUE(pot) << "the pot is handed to the customer";
+    EXPECT_LT(pot->Position().y, kTableEdge) << "and stays on the tray";
 
     // Letting go between two areas keeps the first.
     level.player.Wait(1);

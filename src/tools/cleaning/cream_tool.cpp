@@ -28,6 +28,8 @@ void CreamTool::Check(ContentCheck& check) const {
 void CreamTool::StateOnReady() {
     AreaTool::StateOnReady();
     SetAreas(AreasOf(CustomerParts()));
+    // The shaver works the same areas before the balm, and leaves them done.
+    for (const Dirt_Face& area : areas) area.dirtScript->OnReset();
     BoxObj->SetParent(ToolAni->GetNode());
     RestartToolAni();
 }
@@ -48,6 +50,8 @@ void CreamTool::EnableEnd() {
     isEnable = isHand = false;
     BoxObj->SetLocalPosition({});
     BoxObj->SetParent(Customer().GetNode());
+    // By now the spoon is on its way to the finger, but the pot stays on the tray.
+    BoxObj->SetPosition(parentTran->ToWorld().Point(defaultPos));
     ReleaseHand(Hand::Left);
 }
 
