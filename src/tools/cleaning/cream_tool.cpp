@@ -28,7 +28,7 @@ void CreamTool::Check(ContentCheck& check) const {
 void CreamTool::StateOnReady() {
     AreaTool::StateOnReady();
     SetAreas(AreasOf(CustomerParts()));
-    // The shaver works the same areas before the balm, and leaves them done.
+    // Another tool may have finished these areas already: the shaver leaves the balm's moustache done.
     for (const Dirt_Face& area : areas) area.dirtScript->OnReset();
     BoxObj->SetParent(ToolAni->GetNode());
     RestartToolAni();
