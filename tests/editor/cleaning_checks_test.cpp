@@ -28,5 +28,17 @@ TEST_F(CleaningChecks, AFaceCreamMustRaiseEnableEndOnItsOwnNode) {
         ElementsAre(HasSubstr("raises the event EnableEnd")));
 }
 
+TEST_F(CleaningChecks, ACreamWithNoAreasStopsTheBake) {
+    EXPECT_THAT(
+        ProblemsOf({{"scrub.yaml",
+                     "RoleItem: {Name: Nobody, spritePath: Figure}\n"
+                     "children:\n"
+                     "  Figure: {RoleSpritePath: {}}\n"
+                     "  Scrub:\n"
+                     "    ScrubCream: {ToolId: 4006, ToolAni: Ani, BoxObj: Box, spoonObj: Spoon, handTran: Hand}\n"
+                     "    children: {Ani: {Animator: {states: {Rest: {}}}}, Box: {}, Spoon: {}, Hand: {}}\n"}}),
+        testing::Contains(HasSubstr("scrub.yaml:5: the customer's list of cream areas needs at least 1")));
+}
+
 }  // namespace
 }  // namespace editor
