@@ -5,9 +5,16 @@
 #include "core/data/game_data.h"
 #include "core/flow/level_manager.h"
 #include "engine/scene/description.h"
+#include "tools/cleaning/shaving_tool.h"
 
 namespace autoplay {
 namespace {
+
+/// A shaving tool works its areas while it is carried, and is never Using.
+bool IsAtWork(const ToolBase& tool) {
+    if (tool.State() == ToolState::Using) return true;
+    return dynamic_cast<const tools::ShavingTool*>(&tool) && tool.State() == ToolState::Moving && !tool.IsDragBlocked();
+}
 
 constexpr float kThinkSeconds = 1;
 constexpr float kReadSeconds = 2.5F;
@@ -111,7 +118,7 @@ void Player::TakeShots() {
     } else if (Crossed(promptAge_, age, ThinkingTime() - 0.1F)) {
         shots_.emplace(clock.now, promptName_);
     }
-    if (tool_ && tool_->State() == ToolState::Using && finger_.IsDown()) {
+    if (tool_ && IsAtWork(*tool_) && finger_.IsDown()) {
         const float before = std::exchange(workAge_, workAge_ + clock.delta);
         for (const float mark : {kSecondsAtWorkBeforeShot, 3 * kSecondsAtWorkBeforeShot}) {
             if (Crossed(before, workAge_, mark)) shots_.emplace(clock.now, tool_->GetNode().Name() + " at work");

@@ -2,6 +2,7 @@
 
 #include "core/audio/vibration_controller.h"
 #include "core/flow/level_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -27,6 +28,8 @@ void CreamTool::Check(ContentCheck& check) const {
 void CreamTool::StateOnReady() {
     AreaTool::StateOnReady();
     SetAreas(AreasOf(CustomerParts()));
+    // Another tool may have finished these areas already: the shaver leaves the balm's moustache done.
+    for (const Dirt_Face& area : areas) area.dirtScript->OnReset();
     BoxObj->SetParent(ToolAni->GetNode());
     RestartToolAni();
 }
@@ -47,6 +50,8 @@ void CreamTool::EnableEnd() {
     isEnable = isHand = false;
     BoxObj->SetLocalPosition({});
     BoxObj->SetParent(Customer().GetNode());
+    // By now the spoon is on its way to the finger, but the pot stays on the tray.
+    BoxObj->SetPosition(parentTran->ToWorld().Point(defaultPos));
     ReleaseHand(Hand::Left);
 }
 
@@ -98,6 +103,13 @@ void FaceCream::Describe(Schema<FaceCream>& schema) {
     schema.Method("EnableEnd", &FaceCream::EnableEnd);
 }
 
+void FaceCream::Check(ContentCheck& check) const {
+    CreamTool::Check(check);
+    const Ref<ClipPlayer> clips = GetNode().Get<ClipPlayer>();
+    check.Require(static_cast<bool>(clips), "the face cream needs a ClipPlayer on its own node to raise EnableEnd");
+    if (clips) clips->RequireEvents(check, {"EnableEnd"});
+}
+
 const Refs<Node>& FaceCream::AreasOf(const RoleSpritePath& parts) const {
     return parts.mustache;
 }
@@ -109,7 +121,8 @@ const Refs<Node>& ScrubCream::AreasOf(const RoleSpritePath& parts) const {
 
 void ScrubCream::EnableEnd() {
     CreamTool::EnableEnd();
-    isHand = ToolId == kLipScrubId;
+    // The lip scrub has no spoon pass: the finger takes over from the spoon at once.
+    if (ToolId == kLipScrubId) BeginFingerPass();
 }
 
 void ScrubCream::BeginFingerPass() {

@@ -39,10 +39,12 @@ private:
     Ref<Node> handTran;
 };
 
-/// Shaving cream, for the customer's `mustache` areas.
+/// A cream for the customer's `mustache` areas: in the game, an after-shave balm.
 class FaceCream final : public CreamTool {
 public:
     static void Describe(Schema<FaceCream>& schema);
+    /// The relay doesn't forward its EnableEnd, so a clip on its own node must raise it.
+    void Check(ContentCheck& check) const override;
 
 private:
     const Refs<Node>& AreasOf(const RoleSpritePath& parts) const override;

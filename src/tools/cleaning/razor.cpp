@@ -12,6 +12,7 @@ constexpr Vec3 kCapOn{0, 0.66F, 0};
 constexpr Vec3 kCapOff{-1.501F, 2.87F, 0};
 constexpr float kCapSeconds = 1;
 constexpr Vec3 kHandleLift{0, 0, -3};
+constexpr float kHomeSeconds = 1;
 
 }  // namespace
 
@@ -54,8 +55,16 @@ void Razor::OnCapOff() {
     BeginShaving();
 }
 
+void Razor::OnCreate() {
+    // Before the base, whose Disable resets the tool.
+    tuoRest_ = tuo->LocalPosition();
+    ShavingTool::OnCreate();
+}
+
 void Razor::StateOnUsed() {
     ShavingTool::StateOnUsed();
+    // The handle was dragged away from the tool, so it goes home as well.
+    StartTween(*this, MoveLocalTo(tuo, tuoRest_, kHomeSeconds));
     trigger_point->SetActive(false);
     ReleaseHand(Hand::Right);
     ReleaseHand(Hand::Left);
@@ -64,6 +73,8 @@ void Razor::StateOnUsed() {
 
 void Razor::OnReset() {
     ShavingTool::OnReset();
+    tuo->SetLocalPosition(tuoRest_);
+    trigger_point->SetActive(true);
     MyReset();
 }
 

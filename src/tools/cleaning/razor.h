@@ -12,6 +12,7 @@ public:
     Node& Handle() const override { return *tuo; }
 
 private:
+    void OnCreate() override;
     void StateOnReady() override;
     void StateOnUsed() override;
     void OnReset() override;
@@ -29,6 +30,7 @@ private:
     Ref<Node> tuoLeft;
     /// Fades as the work goes on.
     Ref<SpriteRenderer> tuoSprite;
+    Vec3 tuoRest_{};
 };
 
 }  // namespace tools

@@ -16,7 +16,9 @@ void ShavingTool::Describe(Schema<ShavingTool>& schema) {
 void ShavingTool::Check(ContentCheck& check) const {
     check.Require(rightHandDot || leftHandDot, "a shaving tool needs a hand dot");
     check.Require(static_cast<bool>(Handle().Get<TouchOperatingSystem>()), "its handle needs a TouchOperatingSystem");
-    const Refs<Node>& areas = GetNode().GetInParents<RoleItem>()->spritePath->mustache;
+    const Ref<RoleItem> customer = GetNode().GetInParents<RoleItem>();
+    if (!customer || !customer->spritePath) return;
+    const Refs<Node>& areas = customer->spritePath->mustache;
     check.Require(!areas.empty(), "the customer's mustache list is empty");
     for (const Ref<Node>& area : areas)
         check.Require(static_cast<bool>(area->Get<Eyebrow>()), area->Name() + " has no Eyebrow");
