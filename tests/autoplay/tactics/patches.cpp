@@ -1,0 +1,23 @@
+#include "autoplay/tactic.h"
+#include "core/tools/dirt_add_script.h"
+#include "tools/cleaning/eye_mask_patch.h"
+
+namespace autoplay {
+namespace {
+
+/// Carries the patches on by the hints, then taps the stuck ones off, one at a time.
+Tactic PlaceThenPeel(ToolBase& tool, Random& /*random*/) {
+    return [&tool, &patches = dynamic_cast<const tools::EyeMaskPatch&>(tool)] {
+        if (patches.controlState() != tools::ControlState::remove) return FollowHint(tool);
+        for (const Ref<core::Eyebrow>& area : patches.ShowItem()) {
+            const core::DirtAddScript& patch = *area->addObj;
+            if (patch.GetNode().IsActive() && patch.CanBePeeled()) return Tap(patch.GetNode());
+        }
+        return Rest();
+    };
+}
+
+const TacticFor kEyeMaskPatch("EyeMaskPatch", PlaceThenPeel);
+
+}  // namespace
+}  // namespace autoplay
