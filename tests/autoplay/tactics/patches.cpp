@@ -1,5 +1,6 @@
 #include "autoplay/tactic.h"
 #include "core/tools/dirt_add_script.h"
+#include "tools/cleaning/acne_patch.h"
 #include "tools/cleaning/eye_mask_patch.h"
 
 namespace autoplay {
@@ -17,6 +18,16 @@ Tactic PlaceThenPeel(ToolBase& tool, Random& /*random*/) {
     };
 }
 
+/// The finger drags on the tin, but what moves is the patch that the fingertip holds.
+Tactic CarryEachPatch(ToolBase& tool, Random& /*random*/) {
+    return [&tool, &box = dynamic_cast<const tools::AcnePatch&>(tool)] {
+        const Ref<tools::AcnePatchItem> patch = box.Current();
+        if (tool.State() != ToolState::Moving || !patch || !tool.Hint()) return FollowHint(tool);
+        return Carry(tool.GetNode(), patch->GetNode(), tool.Hint()->Target());
+    };
+}
+
+const TacticFor kAcnePatch("AcnePatch", CarryEachPatch);
 const TacticFor kEyeMaskPatch("EyeMaskPatch", PlaceThenPeel);
 
 }  // namespace
