@@ -29,6 +29,11 @@ void PlaceHand(Hand hand, const char* state, const Node& from, const Node& to, f
 
 }  // namespace
 
+void RemoveItem::Describe(Schema<RemoveItem>& schema) {
+    schema.Extends<ToolTemp>();
+    schema.Optional("prompt", &RemoveItem::prompt);
+}
+
 void RemoveItem::OnCreate() {
     ToolBase::OnCreate();  // NOLINT(bugprone-parent-virtual-call): an item neither bobs nor has an animator.
     drawDashedLine_ = GetNode().GetInChildren<DrawDashedLine>();
@@ -39,6 +44,7 @@ void RemoveItem::StateOnReady() {
     GetNode().SetLocalPosition(defaultPos + kInFront);
     FindTagCamera();
     if (drawDashedLine_) drawDashedLine_->DrawLine();
+    ShowPrompt(true);
 }
 
 void RemoveItem::OnPress() {
@@ -69,6 +75,7 @@ void RemoveItem::MoveRightHand(float p) const {
 
 void RemoveItem::StateOnUsing() {
     if (drawDashedLine_) drawDashedLine_->OnHide();
+    ShowPrompt(false);
     ToolTemp::StateOnUsing();
     HoldWithHand(Hand::Right, rightHandDot, "catchholdof");
     Node& item = GetNode();
@@ -121,6 +128,7 @@ void AcnePatchItem::StateOnReady() {
     SetColliderEnabled(true);
     GetNode().SetPosition(GetNode().Position() + kInFront);
     Pause(false);
+    ShowPrompt(true);
 }
 
 void AcnePatchItem::Approach(float /*share*/) {
@@ -129,6 +137,7 @@ void AcnePatchItem::Approach(float /*share*/) {
 
 void AcnePatchItem::StateOnUsing() {
     Pause(true);
+    ShowPrompt(false);
     const Motion leave = MoveTo(GetNode(), Hands().left_start_dot->Position(), kLeaveSeconds);
     StartTween(*this, PunchRotation(GetNode(), kTremble, 1).Then(leave).Then([this] { SetState(ToolState::Used); }));
 }

@@ -27,7 +27,19 @@ Tactic CarryEachPatch(ToolBase& tool, Random& /*random*/) {
     };
 }
 
+/// A removable item waits for a press, and the hands come for it while the finger stays on it.
+Tactic HoldOn(ToolBase& tool, Random& /*random*/) {
+    return [&tool] {
+        const bool waits = tool.State() == ToolState::Ready || tool.State() == ToolState::Moving;
+        return waits ? Hold(tool.GetNode()) : Rest();
+    };
+}
+
 const TacticFor kAcnePatch("AcnePatch", CarryEachPatch);
+const TacticFor kRemoveItem("RemoveItem", HoldOn);
+const TacticFor kRemoveAcne("RemoveAcne", HoldOn);
+const TacticFor kMustacheFoam("MustacheFoam", HoldOn);
+const TacticFor kAcnePatchItem("AcnePatchItem", HoldOn);
 const TacticFor kEyeMaskPatch("EyeMaskPatch", PlaceThenPeel);
 
 }  // namespace
