@@ -1,5 +1,7 @@
 #include "tools/cleaning/remove_item.h"
 
+#include "tools/cleaning/acne_patch.h"
+
 #include "core/audio/source_base.h"
 #include "core/flow/level_manager.h"
 #include "core/rig/draw_dashed_line.h"
@@ -32,6 +34,11 @@ void PlaceHand(Hand hand, const char* state, const Node& from, const Node& to, f
 void RemoveItem::Describe(Schema<RemoveItem>& schema) {
     schema.Extends<ToolTemp>();
     schema.Optional("prompt", &RemoveItem::prompt);
+}
+
+void RemoveItem::Check(ContentCheck& check) const {
+    ToolTemp::Check(check);
+    check.Require(static_cast<bool>(rightHandDot), "the right hand carries the item off, so it needs rightHandDot");
 }
 
 void RemoveItem::OnCreate() {
@@ -110,6 +117,12 @@ void RemoveAcne::StateOnUsed() {
 void AcnePatchItem::Describe(Schema<AcnePatchItem>& schema) {
     schema.Extends<RemoveItem>();
     schema.Optional("ToolId", &AcnePatchItem::ToolId);
+}
+
+void AcnePatchItem::Check(ContentCheck& check) const {
+    if (!GetNode().GetInParents<AcnePatch>()) return RemoveItem::Check(check);
+    ToolTemp::Check(check);
+    check.Require(static_cast<bool>(leftHandDot), "a patch in a box needs leftHandDot, where the fingertip takes it");
 }
 
 void AcnePatchItem::OnCreate() {

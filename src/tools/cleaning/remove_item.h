@@ -15,6 +15,7 @@ public:
 
     /// Seconds that it has been held, over all presses.
     float Progress() const { return progress_; }
+    void Check(ContentCheck& check) const override;
 
 protected:
     void OnCreate() override;
@@ -67,6 +68,7 @@ public:
     /// Where a hand holds it: when it is the first of the box, and when it is a later one.
     Ref<Node> child() const { return child_; }
     Ref<Node> LeftHandDot() const { return leftHandDot; }
+    void Check(ContentCheck& check) const override;
 
 private:
     void OnCreate() override;
