@@ -5,6 +5,7 @@
 #include "core/tools/dirt_add_script.h"
 #include "core/tools/eyebrow.h"
 #include "engine/graphics/camera.h"
+#include "tools/cleaning/acne_patch.h"
 #include "tools/cleaning/eye_mask_patch.h"
 #include "tools/cleaning/remove_item.h"
 #include "tools/cleaning/tweezers.h"
@@ -79,6 +80,37 @@ TEST(RemovableItems, ALetGoHoldGoesOnFromWhereItStopped) {
     play.Run(3);
     EXPECT_EQ(leaf.State(), ToolState::Used);
     EXPECT_FALSE(leaf.GetNode().IsActive());
+}
+
+TEST(AcnePatches, EachStarGoesOnASpotThatIsStillBareAndStaysUnderTheHair) {
+    TakeOver play({.firstLevel = 3});
+    play.PlayUntil([] { return IsCurrent<tools::AcnePatch>(); });
+    const tools::AcnePatch& box = *Customer().usedTool()->GetNode().Get<tools::AcnePatch>();
+    Refs<Node> spots;
+    for (const char* spot : {"Spot-1", "Spot-2", "Spot-3"}) {
+        spots.push_back(CustomerParts().GetNode().Find(std::string("Face/Gloom/") + spot));
+    }
+    const auto isBare = [&](Vec2 point) {
+        return std::ranges::any_of(
+            spots, [&](auto spot) { return spot->IsActive() && Distance(Vec2(spot->Position()), point) < 0.1F; });
+    };
+    std::vector<Ref<tools::AcnePatchItem>> placed;
+    play.player.PlayUntil([&] {
+        if (box.State() == ToolState::Moving && box.Hint()) {
+            EXPECT_TRUE(isBare(box.Hint()->Target()));
+        }
+        if (box.Current() && (placed.empty() || placed.back() != box.Current())) placed.push_back(box.Current());
+        return box.State() == ToolState::Used;
+    });
+    ASSERT_EQ(placed.size(), 3U);
+    for (const Ref<Node>& spot : spots) EXPECT_FALSE(spot->IsActive()) << spot->Name();
+    const int frontHair = CustomerParts().GetNode().Find("Hair/Hair-1/hair-2/Front")->Get<SpriteRenderer>()->order;
+    for (const Ref<tools::AcnePatchItem>& star : placed) {
+        EXPECT_EQ(star->GetNode().Parent(), spots.front()->Parent());
+        const SpriteRenderer& picture = *star->GetNode().GetInChildren<SpriteRenderer>();
+        EXPECT_EQ(picture.layer, SortingLayer::Default);
+        EXPECT_LT(picture.order, frontHair);
+    }
 }
 
 TEST(EyePatches, OnlyOnePatchPeelsAtATime) {
