@@ -24,7 +24,8 @@ struct BarbershopStyles : testing::TestWithParam<Style> {};
 TEST_P(BarbershopStyles, PlaysThroughToTheNextLevel) {
     Launched game(BarbershopIn(GetParam()));
     EXPECT_THAT(Player(game).PlayLevel().tools,
-                ElementsAre("FaceWash", "RubbingBoard", "AcneCream", "Hairbrush", "Shears", "ElectricIron", "HairDye"));
+                ElementsAre("Leaf", "Plaster", "Milk", "OldPatch", "FaceWash", "RubbingBoard", "AcneCream", "Hairbrush",
+                            "Shears", "ElectricIron", "HairDye"));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BarbershopStyles, testing::Values(Style::careful, Style::slow, Style::clumsy));
@@ -64,7 +65,7 @@ struct Barbershop : testing::Test {
 
 TEST_F(Barbershop, EveryToolLeavesItsChange) {
     player.PlayUntil([this] { return player.PromptName() == "end panel"; });
-    for (const char* gone : {"Face/Lather", "Face/Pimples/Pimple-1", "Face/Pimples/Pimple-2",
+    for (const char* gone : {"Face/Stuck", "Face/Lather", "Face/Pimples/Pimple-1", "Face/Pimples/Pimple-2",
                              "BrowsBefore/BrowBefore-l", "BrowsBefore/BrowBefore-r", "Hair/Tuft-left",
                              "Hair/Tuft-right", "Hair/Tuft-down", "Hair/Tuft-top", "Hair/Hair-1"}) {
         EXPECT_FALSE(Shows(gone)) << gone;

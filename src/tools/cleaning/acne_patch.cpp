@@ -17,6 +17,8 @@ constexpr Vec3 kBoxLift{0, 1, -5};
 constexpr float kLiftSeconds = 0.5F;
 constexpr float kFetchSeconds = 0.3F;
 constexpr float kLeaveSeconds = 1;
+// With the other patches and creams on the face: above the flaws, under the front hair.
+constexpr int kOnFaceOrder = 66;
 
 }  // namespace
 
@@ -103,8 +105,11 @@ void AcnePatch::Stick(Node& patch) {
     hand.GetNode().SetLocalPose(held);
 
     patch.SetParent(*trigger_point->Parent());
-    // It is part of the face now, and must not show through the tools that follow.
-    SetSpriteLayer(patch, SortingLayer::Default);
+    // It is part of the face now, and must not show through the hair or the tools that follow.
+    for (const Ref<SpriteRenderer>& picture : patch.GetAllInChildren<SpriteRenderer>()) {
+        picture->layer = SortingLayer::Default;
+        picture->order = kOnFaceOrder;
+    }
     const auto spots = static_cast<int>(examples.size());
     ActionTool::UIAction().UI_AddBar(static_cast<float>(++index_), static_cast<float>(spots), spots);
 }

@@ -36,9 +36,14 @@ void EyeMaskPatch::Check(ContentCheck& check) const {
     check.Require(!areas.empty() && areas.size() == ToolItem.size() && areas.size() == rightDot.size(),
                   "each patch needs its area and its hand dot");
     for (const Ref<Node>& area : areas) {
-        check.Require(area->Get<Eyebrow>() && area->Get<Eyebrow>()->addObj,
-                      area->Name() + " needs an Eyebrow with an addObj");
+        const Ref<Eyebrow> target = area->Get<Eyebrow>();
+        if (!check.Require(target && target->addObj, area->Name() + " needs an Eyebrow with an addObj")) continue;
+        // The area hides as its patch sticks.
+        check.Require(!target->addObj->GetNode().IsUnder(*area), "the patch of " + area->Name() + " lies under it");
     }
+    ToolAni->RequireEvents(check, {"LipstickEnableEnd"});
+    if (IsNoseStrip()) return;
+    for (const Ref<Animator>& patch : ToolItem) patch->RequireEvents(check, {"EyelashEnableEnd"});
 }
 
 bool EyeMaskPatch::IsNoseStrip() const {

@@ -1,5 +1,7 @@
 #include "tools/cleaning/remove_item.h"
 
+#include "tools/cleaning/acne_patch.h"
+
 #include "core/audio/source_base.h"
 #include "core/flow/level_manager.h"
 #include "core/rig/draw_dashed_line.h"
@@ -29,6 +31,16 @@ void PlaceHand(Hand hand, const char* state, const Node& from, const Node& to, f
 
 }  // namespace
 
+void RemoveItem::Describe(Schema<RemoveItem>& schema) {
+    schema.Extends<ToolTemp>();
+    schema.Optional("prompt", &RemoveItem::prompt);
+}
+
+void RemoveItem::Check(ContentCheck& check) const {
+    ToolTemp::Check(check);
+    check.Require(static_cast<bool>(rightHandDot), "the right hand carries the item off, so it needs rightHandDot");
+}
+
 void RemoveItem::OnCreate() {
     ToolBase::OnCreate();  // NOLINT(bugprone-parent-virtual-call): an item neither bobs nor has an animator.
     drawDashedLine_ = GetNode().GetInChildren<DrawDashedLine>();
@@ -39,6 +51,7 @@ void RemoveItem::StateOnReady() {
     GetNode().SetLocalPosition(defaultPos + kInFront);
     FindTagCamera();
     if (drawDashedLine_) drawDashedLine_->DrawLine();
+    ShowPrompt(true);
 }
 
 void RemoveItem::OnPress() {
@@ -69,6 +82,7 @@ void RemoveItem::MoveRightHand(float p) const {
 
 void RemoveItem::StateOnUsing() {
     if (drawDashedLine_) drawDashedLine_->OnHide();
+    ShowPrompt(false);
     ToolTemp::StateOnUsing();
     HoldWithHand(Hand::Right, rightHandDot, "catchholdof");
     Node& item = GetNode();
@@ -105,6 +119,12 @@ void AcnePatchItem::Describe(Schema<AcnePatchItem>& schema) {
     schema.Optional("ToolId", &AcnePatchItem::ToolId);
 }
 
+void AcnePatchItem::Check(ContentCheck& check) const {
+    if (!GetNode().GetInParents<AcnePatch>()) return RemoveItem::Check(check);
+    ToolTemp::Check(check);
+    check.Require(static_cast<bool>(leftHandDot), "a patch in a box needs leftHandDot, where the fingertip takes it");
+}
+
 void AcnePatchItem::OnCreate() {
     child_ = GetNode().Find("leftTake");
     if (!child_) child_ = GetNode();
@@ -121,6 +141,7 @@ void AcnePatchItem::StateOnReady() {
     SetColliderEnabled(true);
     GetNode().SetPosition(GetNode().Position() + kInFront);
     Pause(false);
+    ShowPrompt(true);
 }
 
 void AcnePatchItem::Approach(float /*share*/) {
@@ -129,6 +150,7 @@ void AcnePatchItem::Approach(float /*share*/) {
 
 void AcnePatchItem::StateOnUsing() {
     Pause(true);
+    ShowPrompt(false);
     const Motion leave = MoveTo(GetNode(), Hands().left_start_dot->Position(), kLeaveSeconds);
     StartTween(*this, PunchRotation(GetNode(), kTremble, 1).Then(leave).Then([this] { SetState(ToolState::Used); }));
 }

@@ -10,6 +10,13 @@ namespace tools {
 
 /// Something stuck on the customer. The hands come for it while the player holds it, shake it loose and carry it off.
 class RemoveItem : public ToolTemp {
+public:
+    static void Describe(Schema<RemoveItem>& schema);
+
+    /// Seconds that it has been held, over all presses.
+    float Progress() const { return progress_; }
+    void Check(ContentCheck& check) const override;
+
 protected:
     void OnCreate() override;
     void OnPress() override;
@@ -23,6 +30,7 @@ protected:
 
     /// Shows the hands this share of the way to the item.
     virtual void Approach(float share);
+    void ShowPrompt(bool show) const { SetActiveIfSet(prompt, show); }
 
     static constexpr Vec3 kInFront{0, 0, -20};
     static constexpr float kLeaveSeconds = 1;
@@ -31,8 +39,10 @@ private:
     void MoveLeftHand(float p) const;
     void MoveRightHand(float p) const;
 
+    /// Asks for a press while the item waits, since no hint hand comes for it.
+    Ref<Node> prompt;
+
     Ref<DrawDashedLine> drawDashedLine_;
-    /// Seconds that it has been held, over all presses.
     float progress_ = 0;
 };
 
@@ -58,6 +68,7 @@ public:
     /// Where a hand holds it: when it is the first of the box, and when it is a later one.
     Ref<Node> child() const { return child_; }
     Ref<Node> LeftHandDot() const { return leftHandDot; }
+    void Check(ContentCheck& check) const override;
 
 private:
     void OnCreate() override;

@@ -28,6 +28,7 @@ void tweezers::Describe(Schema<tweezers>& schema) {
 void tweezers::Check(ContentCheck& check) const {
     AnimatedTool::Check(check);
     ToolAni->RequireEvents(check, {"TweezersClamp"});
+    check.Require(!TweeDotHand->IsUnder(GetNode()), "TweeDotHand is where the left hand waits, beside the face");
     const Refs<Node>& vibrissa = GetNode().GetInParents<RoleItem>()->spritePath->vibrissa;
     check.Require(vibrissa.size() >= 2 && vibrissa[1]->Get<Animator>() && !vibrissa[1]->Children().empty(),
                   "vibrissa holds the nose, then the hair with an animator and its sprite as first child");

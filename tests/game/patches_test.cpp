@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/player.h"
+#include "core/flow/level_manager.h"
+#include "core/tools/dirt_add_script.h"
+#include "core/tools/eyebrow.h"
+#include "engine/graphics/camera.h"
+#include "tools/cleaning/acne_patch.h"
+#include "tools/cleaning/eye_mask_patch.h"
+#include "tools/cleaning/remove_item.h"
+#include "tools/cleaning/tweezers.h"
+
+namespace autoplay {
+namespace {
+
+using core::Customer;
+using core::CustomerParts;
+
+constexpr float kFrame = 1.0F / 60;
+
+template <typename Tool>
+bool IsCurrent() {
+    return core::LevelManager::instance && core::LevelManager::instance->roleItem && Customer().usedTool() &&
+           Customer().usedTool()->GetNode().Get<Tool>();
+}
+
+/// The autoplayer plays up to a moment, and the test's own finger takes over.
+struct TakeOver {
+    explicit TakeOver(Settings settings) : game(std::move(settings)) {}
+
+    void PlayUntil(const std::function<bool()>& done) {
+        player.PlayUntil(done);
+        player.Wait(kFrame);
+    }
+    void Run(float seconds) {
+        for (float time = 0; time < seconds; time += kFrame) game.Step(kFrame);
+    }
+    static Vec2 OnScreen(const Node& node) { return Camera::Main()->WorldToScreen(node.Position()); }
+    void Tap(const Node& node) {
+        finger.Press(OnScreen(node));
+        Run(2 * kFrame);
+        finger.Lift();
+        Run(kFrame);
+    }
+    /// Drags so that `tip` lands on `point`, in one frame.
+    void Drag(const Node& tip, Vec2 point) {
+        const Camera& camera = *Camera::Main();
+        finger.MoveTo(finger.Position() + camera.WorldToScreen(point) - camera.WorldToScreen(tip.Position()));
+        game.Step(kFrame);
+    }
+
+    Launched game;
+    Player player{game};
+    Finger finger;
+};
+
+TEST(RemovableItems, ALetGoHoldGoesOnFromWhereItStopped) {
+    TakeOver play({.scene = "Barbershop"});
+    play.PlayUntil([&] { return play.player.PromptName() == "Leaf"; });
+    auto& leaf = *Customer().usedTool()->GetNode().Get<tools::RemoveItem>();
+    ASSERT_EQ(leaf.State(), ToolState::Ready);
+
+    play.finger.Press(play.OnScreen(leaf.GetNode()));
+    play.Run(0.6F);
+    play.finger.Lift();
+    play.Run(2 * kFrame);
+    EXPECT_EQ(leaf.State(), ToolState::Ready);
+    EXPECT_NEAR(leaf.Progress(), 0.6F, 2 * kFrame);
+    const Vec2 handAfterFirstHold = core::HandOf(core::Hand::Right).GetNode().Position();
+
+    // The hands wait where they stopped, and the next hold needs only the rest of the second.
+    play.Run(1);
+    EXPECT_EQ(Vec2(core::HandOf(core::Hand::Right).GetNode().Position()), handAfterFirstHold);
+    play.finger.Press(play.OnScreen(leaf.GetNode()));
+    play.Run(0.3F);
+    EXPECT_EQ(leaf.State(), ToolState::Moving);
+    play.Run(0.15F);
+    EXPECT_EQ(leaf.State(), ToolState::Using);
+    play.finger.Lift();
+    play.Run(3);
+    EXPECT_EQ(leaf.State(), ToolState::Used);
+    EXPECT_FALSE(leaf.GetNode().IsActive());
+}
+
+TEST(AcnePatches, EachStarGoesOnASpotThatIsStillBareAndStaysUnderTheHair) {
+    TakeOver play({.firstLevel = 3});
+    play.PlayUntil([] { return IsCurrent<tools::AcnePatch>(); });
+    const tools::AcnePatch& box = *Customer().usedTool()->GetNode().Get<tools::AcnePatch>();
+    Refs<Node> spots;
+    for (const char* spot : {"Spot-1", "Spot-2", "Spot-3"}) {
+        spots.push_back(CustomerParts().GetNode().Find(std::string("Face/Gloom/") + spot));
+    }
+    const auto isBare = [&](Vec2 point) {
+        return std::ranges::any_of(
+            spots, [&](auto spot) { return spot->IsActive() && Distance(Vec2(spot->Position()), point) < 0.1F; });
+    };
+    std::vector<Ref<tools::AcnePatchItem>> placed;
+    play.player.PlayUntil([&] {
+        if (box.State() == ToolState::Moving && box.Hint()) {
+            EXPECT_TRUE(isBare(box.Hint()->Target()));
+        }
+        if (box.Current() && (placed.empty() || placed.back() != box.Current())) placed.push_back(box.Current());
+        return box.State() == ToolState::Used;
+    });
+    ASSERT_EQ(placed.size(), 3U);
+    for (const Ref<Node>& spot : spots) EXPECT_FALSE(spot->IsActive()) << spot->Name();
+    const int frontHair = CustomerParts().GetNode().Find("Hair/Hair-1/hair-2/Front")->Get<SpriteRenderer>()->order;
+    for (const Ref<tools::AcnePatchItem>& star : placed) {
+        EXPECT_EQ(star->GetNode().Parent(), spots.front()->Parent());
+        const SpriteRenderer& picture = *star->GetNode().GetInChildren<SpriteRenderer>();
+        EXPECT_EQ(picture.layer, SortingLayer::Default);
+        EXPECT_LT(picture.order, frontHair);
+    }
+}
+
+TEST(EyePatches, OnlyOnePatchPeelsAtATime) {
+    TakeOver play({.firstLevel = 2});
+    const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
+    play.PlayUntil(
+        [&] { return IsCurrent<tools::EyeMaskPatch>() && patches()->controlState() == tools::ControlState::remove; });
+    const tools::EyeMaskPatch& tool = *patches();
+    const Refs<core::Eyebrow>& areas = tool.ShowItem();
+    ASSERT_EQ(areas.size(), 2U);
+    core::DirtAddScript& first = *areas[0]->addObj;
+    core::DirtAddScript& second = *areas[1]->addObj;
+    ASSERT_TRUE(first.CanBePeeled() && second.CanBePeeled());
+
+    play.Tap(first.GetNode());
+    EXPECT_FALSE(first.CanBePeeled());
+    EXPECT_FALSE(second.CanBePeeled());
+    play.Tap(second.GetNode());
+    play.Run(3);
+    EXPECT_FALSE(first.GetNode().IsActive());
+    EXPECT_TRUE(second.GetNode().IsActive()) << "the second tap came while the first patch was peeling";
+    EXPECT_TRUE(second.CanBePeeled());
+
+    play.Tap(second.GetNode());
+    play.Run(4);
+    EXPECT_FALSE(second.GetNode().IsActive());
+    EXPECT_EQ(tool.State(), ToolState::Used);
+    for (const Ref<core::Eyebrow>& area : areas) EXPECT_FALSE(area->GetNode().IsActive()) << "the eye bag is gone";
+}
+
+TEST(Tweezers, HoldTheHairUntilItIsOutAndGiveItOnlyToTheHand) {
+    TakeOver play({.firstLevel = 5});
+    const auto tool = [] { return Customer().usedTool()->GetNode().Get<tools::tweezers>(); };
+    play.PlayUntil([&] { return IsCurrent<tools::tweezers>() && tool()->State() == ToolState::Using; });
+    const tools::tweezers& plucker = *tool();
+    Node& tweezers = plucker.GetNode();
+    Node& hair = *CustomerParts().vibrissa.at(1);
+    Node& hand = *Customer().GetNode().Find("HairDrop");
+
+    play.finger.Press(play.OnScreen(tweezers) + Vec2(0, 200));
+    play.Run(2 * kFrame);
+    play.Drag(tweezers, Vec2(hair.Position()) + Vec2(0.2F, -0.2F));
+    play.Run(2 * kFrame);
+    ASSERT_EQ(hair.Parent(), CustomerParts().getVibrissa().at(0)->Parent()) << "not out yet";
+    const Vec2 gripped = tweezers.Position();
+    play.Drag(tweezers, gripped + Vec2(2, -2));
+    play.Run(0.2F);
+    EXPECT_EQ(Vec2(tweezers.Position()), gripped) << "the tips hold on until the hair is out";
+
+    play.Run(1.5F);
+    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+    play.Drag(tweezers, Vec2(hand.Position()) + Vec2(0.7F, 0));
+    play.Run(0.5F);
+    EXPECT_EQ(hair.Parent().Get(), &tweezers) << "too far from the hand to let go";
+    play.Drag(tweezers, Vec2(hand.Position()) + Vec2(0.3F, 0));
+    play.Run(2 * kFrame);
+    EXPECT_EQ(hair.Parent().Get(), &core::HandOf(core::Hand::Left).GetNode());
+    play.finger.Lift();
+    play.Run(1.5F);
+    EXPECT_EQ(plucker.State(), ToolState::Used);
+    EXPECT_FALSE(hair.IsActive());
+}
+
+}  // namespace
+}  // namespace autoplay
