@@ -33,3 +33,7 @@ foreach(level RANGE 1 14)
     lumora_play(Drawn.Level${level} --level ${level} --seed ${level} ${drawn})
 endforeach()
 lumora_play(Drawn.Barbershop --scene Barbershop ${drawn})
+
+# Games that the soak once failed, kept as they were played.
+# The liquid liner, in easy mode, dragged away from the lid while it worked:
+lumora_play(Soak.Seed4411 --level 7 --style clumsy --seed 4411 --fps 23 --size 1536x2048 --ads offline)

@@ -1,6 +1,7 @@
 #include "autoplay/tactic.h"
 #include "core/flow/level_manager.h"
 #include "core/tools/eyebrow.h"
+#include "tools/common/area_tool.h"
 
 namespace autoplay {
 namespace {
@@ -26,7 +27,18 @@ Tactic VisitAreas(ToolBase& tool, const Refs<Node>& areas) {
     };
 }
 
+/// In easy mode the liquid liner flies to each lid by itself, yet a finger can still drag it away while it works.
+/// A person then brings it back to the lid that is still open.
+Tactic BackToTheOpenLid(ToolBase& tool, Random& /*random*/) {
+    return [&tool] {
+        const tools::Dirt_Face* lid = dynamic_cast<const tools::AreaTool&>(tool).FirstOpenArea();
+        if (tool.State() != ToolState::Using || lid == nullptr) return FollowHint(tool);
+        return Carry(tool.GetNode(), lid->Position());
+    };
+}
+
 const TacticFor kWipe("CleansingWipe", Wipe);
+const TacticFor kEyeBlack("EyeBlack", BackToTheOpenLid);
 const TacticFor kSqueezer("SqueezeAcne", [](ToolBase&, Random&) { return [] { return Hold(); }; });
 const TacticFor kRouge("Rouge", [](ToolBase& tool, Random&) {
     constexpr int kCheeksId = 3014;
