@@ -4,7 +4,8 @@
 #
 # Sets LUMORA_TEST_ENVIRONMENT to what a test that runs the game in its own process should have in its ENVIRONMENT
 # property, and LUMORA_SCRIPT_ENVIRONMENT the same for a script that starts the game among other programs: these
-# pass the preloads on in LUMORA_PRELOAD, for the game alone. Both are empty outside these builds.
+# pass the preloads on in LUMORA_PRELOAD, for the game alone. Both are empty outside these builds, and the first is
+# also written to sanitizer-environment in the build folder.
 
 set(LUMORA_TEST_ENVIRONMENT "")
 set(LUMORA_SCRIPT_ENVIRONMENT "")
@@ -27,3 +28,6 @@ list(JOIN preload " " preload)
 set(leaks "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/leaks.supp")
 set(LUMORA_TEST_ENVIRONMENT "LD_PRELOAD=${preload}" "${leaks}")
 set(LUMORA_SCRIPT_ENVIRONMENT "LUMORA_PRELOAD=${preload}" "${leaks}")
+# For scripts that run the sanitized game by hand, one assignment a line: scripts/soak.
+list(JOIN LUMORA_TEST_ENVIRONMENT "\n" lines)
+file(WRITE ${PROJECT_BINARY_DIR}/sanitizer-environment "${lines}\n")
