@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "autoplay/player.h"
 #include "core/data/game_data.h"
 #include "core/flow/level_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/scene/description.h"
 
 namespace autoplay {
 namespace {
@@ -52,6 +55,30 @@ TEST_P(EachLevel, EveryToolChangesThePictureOfTheCustomer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Range(1, GameData::kLevelCount + 1));
+
+/// The names of the tool classes on the trays of a level, or of a scene with its own tool list.
+std::set<std::string> ToolClassesOf(Settings settings) {
+    Launched game(settings);
+    Player(game).PlayUntil([] { return static_cast<bool>(TrayHolder()); });
+    std::set<std::string> classes;
+    for (const Ref<ToolBase>& tool : TrayHolder()->GetNode().GetAllInChildren<ToolBase>()) {
+        classes.insert(tool->Type().name);
+    }
+    return classes;
+}
+
+TEST(Levels, EveryToolClassIsPlayedInALevelOrAScene) {
+    std::set<std::string> played = ToolClassesOf({.scene = "Barbershop"});
+    for (int level = 1; level <= GameData::kLevelCount; ++level) played.merge(ToolClassesOf({.firstLevel = level}));
+
+    const Launched game({});
+    std::vector<std::string> unplayed;
+    for (const ComponentType* type : Global<Registry>().Types()) {
+        const std::unique_ptr<Component> made(type->make());
+        if (dynamic_cast<ToolBase*>(made.get()) && !played.contains(type->name)) unplayed.push_back(type->name);
+    }
+    EXPECT_THAT(unplayed, testing::IsEmpty()) << "played: " << testing::PrintToString(played);
+}
 
 }  // namespace
 }  // namespace autoplay

@@ -52,6 +52,13 @@ std::string PlainName(const std::type_info& type) {
     return name.substr(name.rfind(':') + 1);
 }
 
+std::vector<const ComponentType*> Registry::Types() const {
+    std::vector<const ComponentType*> types;
+    types.reserve(types_.size());
+    for (const auto& [name, type] : types_) types.push_back(type);
+    return types;
+}
+
 const ComponentType* Registry::Find(std::string_view name) const {
     const auto found = types_.find(name);
     return found == types_.end() ? nullptr : found->second;

@@ -73,6 +73,8 @@ public:
     template <class... Types>
     void Add();
     const ComponentType* Find(std::string_view name) const;
+    /// Every type, by name.
+    std::vector<const ComponentType*> Types() const;
 
 private:
     std::map<std::string, const ComponentType*, std::less<>> types_;
