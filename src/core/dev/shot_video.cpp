@@ -54,10 +54,7 @@ bool ShotVideo::SetPath(const std::filesystem::path& folder) {
 
 void ShotVideo::OnFrame() {
     const Input& input = Global<Input>();
-    if (input.WasKeyPressed(' ') && !IsShot) {
-        IsShot = true;
-        ShotScreen();
-    }
+    if (input.WasKeyPressed(' ') && !IsShot) ShotScreen();
     if (input.WasKeyPressed('r')) Record();
     if (input.WasKeyPressed('s')) IsRecord = false;
 }

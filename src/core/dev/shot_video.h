@@ -14,7 +14,10 @@ class ShotVideo final : public Component {
 public:
     static void Describe(Schema<ShotVideo>& schema);
 
-    void ShotScreen() { Start(Shot()); }
+    void ShotScreen() {
+        IsShot = true;
+        Start(Shot());
+    }
     void Record();
     bool StopRecord();
     bool StartRecord();

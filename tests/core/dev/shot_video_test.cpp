@@ -55,13 +55,18 @@ struct Shots : support::WorldTest {
 TEST_F(Shots, SpaceTakesOneShotAndIsIgnoredUntilItsPauseIsOver) {
     std::filesystem::create_directories(data.Path() / "MyPhoto");
     ReplaceFile(data.Path() / "MyPhoto/old.png", "stale");
-    Camera();
+    ShotVideo& camera = Camera();
     EXPECT_TRUE(Saved().empty()) << "the folder starts empty";
     Key(' ');
     Key(' ');
     RunFor(0.2F);
     Key(' ');
     EXPECT_THAT(Saved(), UnorderedElementsAreArray({"0.png", "1.png"}));
+    RunFor(0.2F);
+    camera.ShotScreen();
+    Key(' ');
+    RunFor(0.2F);
+    EXPECT_THAT(Saved(), UnorderedElementsAreArray({"0.png", "1.png", "2.png"})) << "a shot asked for by a button too";
 }
 
 TEST_F(Shots, ARecordingSavesEveryFrameWithoutReplacingAShot) {

@@ -41,10 +41,17 @@ TEST_F(EffectsTest, StarsRiseAndAreBackWhenTheirParentHidesItself) {
 }
 
 TEST_F(EffectsTest, AFlipBookStartsAtItsSecondFrameAndMayBeShort) {
-    for (const auto& [count, expected] : {std::pair{4, "12301"}, {1, "00000"}, {0, "-----"}}) {
+    // A page of the book is named by its place; "-" is an empty place, which leaves the page before it showing.
+    for (const auto& [pages, expected] :
+         {std::pair{"0123", "12301"}, {"0", "00000"}, {"", "-----"}, {"01-", "11011"}}) {
         Node& top = Build("SpriteRenderer: {}, FrameAnimation: {texture2Ds: [], spriteRenderer: .}");
-        for (int i = 0; i < count; ++i) {
-            top.Get<FrameAnimation>()->texture2Ds.emplace_back(std::make_shared<Sprite>())->name = std::to_string(i);
+        for (const char page : std::string_view(pages)) {
+            auto& book = top.Get<FrameAnimation>()->texture2Ds;
+            if (page == '-') {
+                book.emplace_back();
+            } else {
+                book.emplace_back(std::make_shared<Sprite>())->name = std::string(1, page);
+            }
         }
         top.Restart();
         std::string shown;

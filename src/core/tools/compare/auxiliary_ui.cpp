@@ -1,7 +1,7 @@
 #include "core/tools/compare/auxiliary_ui.h"
 
+#include "core/rig/input_unified.h"
 #include "core/tools/compare/compare_utility.h"
-#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -49,9 +49,8 @@ void AuxiliaryUI::OnFrame() {
 }
 
 void AuxiliaryUI::OnAfterFrame() {
-    const auto& touches = Global<Input>().Touches();
-    if (!isOpen || touches.size() != 1) return;
-    const float movement = touches.front().delta.x;
+    if (!isOpen || !InputUnified::IsTouching() || InputUnified::InputCount() != 1) return;
+    const float movement = InputUnified::MouseDelta().x;
     if (!keepsPace) {
         fillValue += movement * DeltaTime() * speed;
     } else if (const auto picture = Placement::Of(_mask->GetNode())) {

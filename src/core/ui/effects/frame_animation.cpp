@@ -13,7 +13,8 @@ void FrameAnimation::Describe(Schema<FrameAnimation>& schema) {
 Routine FrameAnimation::Flip() {
     for (std::size_t frame = 1; !texture2Ds.empty(); ++frame) {
         co_await Seconds(interval_);
-        spriteRenderer->sprite = texture2Ds[frame % texture2Ds.size()];
+        // An empty place in the book leaves the page before it showing.
+        if (const auto& page = texture2Ds[frame % texture2Ds.size()]) spriteRenderer->sprite = page;
     }
 }
 
