@@ -1,9 +1,5 @@
 #include "app/app.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "app/register.h"
 #include "core/dev/test_anim.h"
 #include "core/flow/scenes_manager.h"
@@ -29,15 +25,6 @@ using namespace engine;
 constexpr const char* kFirstScene = "Loading";
 constexpr int kVersionCode = LUMORA_VERSION_CODE;
 
-/// A picture's texels go back to the system when it is freed. Left to itself, the allocator raises this threshold past
-/// the size of the first large block freed, and then holds every level's pictures in its heaps after the level ends.
-void KeepPicturesApart() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
-
 }  // namespace
 
 std::shared_ptr<Pack> OpenPack(const Launch& launch) {
@@ -49,7 +36,6 @@ std::shared_ptr<Pack> OpenPack(const Launch& launch) {
 }
 
 App::App(const Launch& launch, const std::shared_ptr<Pack>& pack) {
-    KeepPicturesApart();
     if (!launch.scene.empty()) Global<core::LevelScene>().name = launch.scene;
     Provide(std::make_shared<Assets>(pack));
     Provide(std::make_shared<DataFolder>(DataFolder{launch.dataFolder}));
