@@ -13,5 +13,7 @@ void MeasureTour(Table& table);
 /// Brush stamps, the painter's records and what a stamp uploads.
 void MeasurePainter(Table& table);
 void MeasureLoading(Table& table);
+/// A free cut across the hair, in the frames that it holds up.
+void MeasureCut(Table& table);
 
 }  // namespace bench

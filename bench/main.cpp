@@ -18,6 +18,7 @@ constexpr std::array kGroups{
     Group{"tour", bench::MeasureTour},
     Group{"painter", bench::MeasurePainter},
     Group{"loading", bench::MeasureLoading},
+    Group{"cut", bench::MeasureCut},
 };
 
 }  // namespace

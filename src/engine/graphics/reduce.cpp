@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kOpaque = 255;
 
+/// No branches, so that whole rows go through vector instructions. The rounding leaves an opaque channel as it was
+/// and makes a clear texel all 0.
 Texel Premultiplied(Texel texel) {
-    if (texel.a == kOpaque) return texel;
-    if (texel.a == 0) return {};
     const auto scale = [&](int channel) {
         return static_cast<std::uint8_t>((channel * texel.a + kOpaque / 2) / kOpaque);
     };

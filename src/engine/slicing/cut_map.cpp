@@ -53,7 +53,9 @@ CutMap::CutMap(std::span<const PlacedBitmap> stack, std::span<const Vec2> path, 
     for (std::size_t i = 1; i < path.size(); ++i) DrawKerf(path[i - 1], path[i], root);
     Keep(root);
     FindPieces();
-    if (CutsAnything()) ShareOutKerf();
+    if (!CutsAnything()) return;
+    ShareOutKerf();
+    CountLooseAround();
 }
 
 Int2 CutMap::CellAt(Vec2 point) const {
@@ -157,8 +159,41 @@ void CutMap::ShareOutKerf() {
     }
 }
 
+// Sums over the grid make each count four look-ups, where counting cell by cell took 49 for every texel of every
+// picture.
+void CutMap::CountLooseAround() {
+    const auto stride = static_cast<std::size_t>(size_.x) + 1;
+    std::vector<int> sums(stride * (static_cast<std::size_t>(size_.y) + 1), 0);
+    const auto sumAt = [&](int x, int y) -> int& {
+        return sums[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
+    };
+    for (int y = 0; y < size_.y; ++y) {
+        int row = 0;
+        for (int x = 0; x < size_.x; ++x) {
+            row += cells_[IndexOf({x, y})] >= 0 ? 1 : 0;
+            sumAt(x + 1, y + 1) = sumAt(x + 1, y) + row;
+        }
+    }
+    looseAround_.assign(cells_.size(), 0);
+    ForEachIn({0, 0, size_.x, size_.y}, [&](Int2 cell) {
+        const TexelRect near = Around(cell, kEdgeReach).Intersection({0, 0, size_.x, size_.y});
+        const int loose = sumAt(near.right, near.top) - sumAt(near.left, near.top) - sumAt(near.right, near.bottom) +
+                          sumAt(near.left, near.bottom);
+        if (loose == 0) return;
+        // Nearly every cell is far from the cut, and its eight outermost neighbours say so.
+        bool isNearCut = false;
+        ForEachIn(Around({}, 1), [&](Int2 side) { isNearCut |= At(cell + side * kEdgeReach) >= 0; });
+        if (isNearCut) looseAround_[IndexOf(cell)] = static_cast<std::uint8_t>(loose);
+    });
+}
+
 float CutMap::LooseShare(Int2 cell) const {
-    // Nearly every cell is far from the cut, and its eight outermost neighbours say so.
+    if (cell.x < 0 || cell.y < 0 || cell.x >= size_.x || cell.y >= size_.y) return LooseShareOutside(cell);
+    constexpr int kNear = (2 * kEdgeReach + 1) * (2 * kEdgeReach + 1);
+    return static_cast<float>(looseAround_[IndexOf(cell)]) / static_cast<float>(kNear);
+}
+
+float CutMap::LooseShareOutside(Int2 cell) const {
     bool isNearCut = false;
     ForEachIn(Around({}, 1), [&](Int2 side) { isNearCut |= At(cell + side * kEdgeReach) >= 0; });
     if (!isNearCut) return 0;

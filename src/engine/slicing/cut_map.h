@@ -59,8 +59,11 @@ private:
     /// Gives `mark` to the covered cells that are joined to `start`. True if they border on the kerf.
     bool Flood(Int2 start, std::int8_t mark);
     void Grow(int piece, Int2 cell);
+    /// Counts, for every cell, the loose cells around it, which each picture of the stack reads for its edge.
+    void CountLooseAround();
     /// The share of the cells around this one that come loose.
     float LooseShare(Int2 cell) const;
+    float LooseShareOutside(Int2 cell) const;
     std::optional<Offcut> TakePiece(int piece, Bitmap& picture, const Rect& bounds) const;
 
     Int2 CellAt(Vec2 point) const;
@@ -72,6 +75,8 @@ private:
     Vec2 origin_{};
     Int2 size_{};
     std::vector<std::int8_t> cells_;
+    /// For each cell, the loose cells within the edge's reach; 0 where the cut is too far to count them.
+    std::vector<std::uint8_t> looseAround_;
     std::vector<Int2> kerf_;
     /// The cells that hold each piece.
     std::vector<TexelRect> pieces_;

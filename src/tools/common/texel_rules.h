@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstring>
 
 #include "tools/common/pixels_info.h"
 
@@ -66,28 +67,33 @@ struct PixelsInfo::Run {
     }
 
     /// Lays the colour over each visible texel with the brush's weight, up to the picture's own alpha. A clear colour
-    /// is the eraser.
+    /// is the eraser. The texels go through as whole words: copied, not cast, they leave the loop to the vectoriser.
     void NormalBlend2(Color color, const float* weights) const {
-        static_assert(std::endian::native == std::endian::little);
+        static_assert(std::endian::native == std::endian::little && sizeof(Texel) == sizeof(std::uint32_t));
         const Run run = *this;
         const Color cover = color * 255;
         const std::uint32_t keepAlpha = color.a > 0 ? 0xFF : 0;
         for (int i = 0; i < run.length; ++i) {
-            const auto under = std::bit_cast<std::uint32_t>(run.shown[i]);
-            const std::uint32_t cap = std::bit_cast<std::uint32_t>(run.original[i]) >> 24U;
+            std::uint32_t under = 0;
+            std::uint32_t picture = 0;
+            std::memcpy(&under, &run.shown[i], sizeof(under));
+            std::memcpy(&picture, &run.original[i], sizeof(picture));
+            const std::uint32_t cap = picture >> 24U;
             const auto channel = [under](unsigned shift) {
                 return static_cast<float>(static_cast<int>(under >> shift & 0xFFU));
             };
             const auto rounded = [](float value) { return static_cast<std::uint32_t>(static_cast<int>(value + 0.5F)); };
-            const float total = weights[i] * 255 + channel(24) * (1 - weights[i]);
-            const float share = weights[i] * 255 / total;
+            const float weight = weights[i];
+            const float total = weight * 255 + channel(24) * (1 - weight);
+            const float share = weight * 255 / total;
             const auto mix = [&](float over, unsigned shift) {
                 return rounded(channel(shift) + (over - channel(shift)) * share) << shift;
             };
             const std::uint32_t blended = mix(cover.r, 0) | mix(cover.g, 8) | mix(cover.b, 16) |
                                           (std::min(rounded(total), cap) & keepAlpha) << 24U;
             const std::uint32_t isVisible = cap > 0 ? ~0U : 0U;
-            run.shown[i] = std::bit_cast<Texel>((blended & isVisible) | (under & ~isVisible));
+            const std::uint32_t shown = (blended & isVisible) | (under & ~isVisible);
+            std::memcpy(static_cast<void*>(&run.shown[i]), &shown, sizeof(shown));
         }
     }
 
