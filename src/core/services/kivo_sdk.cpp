@@ -43,7 +43,9 @@ void PostponeInterstitial() {
 }  // namespace
 
 void KivoSDK::PlayVideoAds(Answer callback, const std::string& args) {
-    SDKBinding::Instance().PlayVideo(std::move(callback), args);
+    if (const auto video = SDKBinding::Instance().GetAdsWithType(sdk::AdsType::Video)) {
+        video->Play(std::move(callback), args);
+    }
     PostponeInterstitial();
 }
 
@@ -52,7 +54,7 @@ void KivoSDK::PlayInterAds(Answer /*callback*/, const std::string& /*args*/) {
     const auto earliest = ReadDateTime(Global<Preferences>().GetString(kNextInterstitialKey));
     if (earliest && Global<Calendar>().now() <= static_cast<double>(*earliest)) return;
     try {
-        SDKBinding::Instance().PlayFull({}, "");
+        if (const auto full = SDKBinding::Instance().GetAdsWithType(sdk::AdsType::Full)) full->Play({}, "");
     } catch (const std::exception& failure) {
         // The end panel that asks for the advert must open all the same.
         sdk::DebugOfZD::LogError(failure.what());

@@ -93,13 +93,16 @@ void AnswerByUploadRule(const HttpReply& reply, const HttpUtils::UploadReply& ca
     const json parsed = json::parse(reply.body, nullptr, false);
     const std::optional<int> code = CodeOf(parsed);
     if (!code) return callback(false, "not the backend's reply: " + reply.body.substr(0, 200));
-    callback(*code == 0, TextOf(Member(parsed, *code == 0 ? "content" : "msg")));
+    // Unlike a form's reply, an upload succeeds only on a code written exactly as 0: "00" or "-0" is a failure.
+    const bool stored = TextOf(Member(parsed, "code")) == "0";
+    callback(stored, TextOf(Member(parsed, stored ? "content" : "msg")));
 }
 
 void SendForm(HttpRequest request, const Pairs& headerDic, HttpUtils::Reply callback) {
     request.headers.insert(request.headers.end(), headerDic.begin(), headerDic.end());
     request.timeoutSeconds = HttpUtils::kTimeoutSeconds;
-    Send(std::move(request), [callback](const HttpReply& reply) { AnswerByReplyRule(reply, callback); });
+    Send(std::move(request),
+         [callback = std::move(callback)](const HttpReply& reply) { AnswerByReplyRule(reply, callback); });
 }
 
 std::optional<HttpRequest> UploadRequest(const std::string& url, const std::string& path, const std::string& fileName) {
@@ -155,7 +158,7 @@ void HttpUtils::AsyncHttpPost(const std::string& url, const Pairs& paramsDic, co
 }
 
 void HttpUtils::AsyncUploadFile(const std::string& url, const std::string& path, const std::string& fileName,
-                                UploadReply callback) {
+                                const UploadReply& callback) {
     std::optional<HttpRequest> request = UploadRequest(url, path, fileName);
     if (!request) return callback(false, "the file can't be read: " + path);
     LogInfo("发送:" + url + "?path:" + path);
@@ -180,7 +183,7 @@ void HttpUtils::AsyncUploadFile(const std::string& url, const std::string& path,
     callback(text);
 }
 
-void HttpUtils::DowndloadImage(const std::string& url, Picture callback) {
+void HttpUtils::DowndloadImage(const std::string& url, const Picture& callback) {
     const auto answer = [callback](const HttpReply& reply) {
         std::optional<std::string> failure = FailureOf(reply);
         std::shared_ptr<Texture> picture;

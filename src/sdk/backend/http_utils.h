@@ -34,11 +34,11 @@ struct HttpUtils {
     static void AsyncHttpPost(const std::string& url, const Pairs& paramsDic, const Pairs& headerDic, Reply callback);
     /// Sends the file at `path` as a form's "file", named `fileName`.
     static void AsyncUploadFile(const std::string& url, const std::string& path, const std::string& fileName,
-                                UploadReply callback);
+                                const UploadReply& callback);
     /// The same, waiting on the calling thread; `callback` gets the reply's text.
     static void AsyncUploadFile(const std::string& url, const std::string& path, const std::string& fileName,
                                 const std::function<void(const std::string&)>& callback);
-    static void DowndloadImage(const std::string& url, Picture callback);
+    static void DowndloadImage(const std::string& url, const Picture& callback);
 
     static std::string GetGuid();
     static std::int64_t GuidToLongID();

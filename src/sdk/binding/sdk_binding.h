@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "sdk/binding/managers.h"
 #include "sdk/binding/singleton.h"
 
@@ -73,7 +75,9 @@ private:
     void InitSDKByConfig();
     void CreateAdsManagers(const SDKUnitState& entry);
     void StartAdsManagers(const SDKUnitState& entry) const;
-    bool Play(AdsType type, IAdsManager::Answer callback, const std::string& args) const;
+    /// The manager of the type, without a word when there is none.
+    Ref<IAdsManager> FindAds(AdsType type) const;
+    bool Play(AdsType type, IAdsManager::Answer callback, const std::string& args, std::string_view missing) const;
 
     std::map<AdsType, Ref<IAdsManager>> AdsManagers;
     std::map<std::string, Ref<IAnalysticManager>> analysticSDKDic;

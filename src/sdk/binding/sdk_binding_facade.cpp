@@ -21,11 +21,15 @@ bool ForEach(const Managers& managers, Work work) {
 
 }  // namespace
 
-Ref<IAdsManager> SDKBinding::GetAdsWithType(AdsType type) const {
+Ref<IAdsManager> SDKBinding::FindAds(AdsType type) const {
     const auto found = AdsManagers.find(type);
-    if (found != AdsManagers.end() && found->second) return found->second;
-    DebugOfZD::LogError("广告类型：" + NameOf(type) + " 对应平台配置文件缺失");
-    return nullptr;
+    return found == AdsManagers.end() ? nullptr : found->second;
+}
+
+Ref<IAdsManager> SDKBinding::GetAdsWithType(AdsType type) const {
+    const Ref<IAdsManager> manager = FindAds(type);
+    if (!manager) DebugOfZD::LogError("广告类型：" + NameOf(type) + " 对应平台配置文件缺失");
+    return manager;
 }
 
 void SDKBinding::AdsAddListener(AdsType type, IAdsManager::Listener callback) const {
@@ -36,25 +40,32 @@ void SDKBinding::AdsRemoveListener(AdsType type, const Object* owner) const {
     if (const auto manager = GetAdsWithType(type)) manager->RemoveListener(owner);
 }
 
-bool SDKBinding::Play(AdsType type, IAdsManager::Answer callback, const std::string& args) const {
-    if (const auto manager = GetAdsWithType(type)) manager->Play(std::move(callback), args);
+bool SDKBinding::Play(AdsType type, IAdsManager::Answer callback, const std::string& args,
+                      std::string_view missing) const {
+    if (const auto manager = FindAds(type)) {
+        manager->Play(std::move(callback), args);
+    } else {
+        DebugOfZD::LogError(missing);
+    }
     return true;
 }
 
+// Each has its own line for a missing manager, the interstitial's with two blanks.
+
 bool SDKBinding::PlayVideo(IAdsManager::Answer callback, const std::string& args) const {
-    return Play(AdsType::Video, std::move(callback), args);
+    return Play(AdsType::Video, std::move(callback), args, "广告类型：Video 对应平台配置文件缺失");
 }
 
 bool SDKBinding::PlayFull(IAdsManager::Answer callback, const std::string& args) const {
-    return Play(AdsType::Full, std::move(callback), args);
+    return Play(AdsType::Full, std::move(callback), args, "广告类型：Full  对应平台配置文件缺失");
 }
 
 bool SDKBinding::PlayInter(IAdsManager::Answer callback, const std::string& args) const {
-    return Play(AdsType::Inter, std::move(callback), args);
+    return Play(AdsType::Inter, std::move(callback), args, "广告类型：Inter 对应平台配置文件缺失");
 }
 
 bool SDKBinding::ShowBanner() const {
-    return Play(AdsType::Banner, {}, "");
+    return Play(AdsType::Banner, {}, "", "广告类型：Banner 对应平台配置文件缺失");
 }
 
 void SDKBinding::HideBanner() const {

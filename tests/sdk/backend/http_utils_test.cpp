@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "scripted_http.h"
 #include "sdk/backend/form.h"
 #include "sdk/backend/http_utils.h"
+#include "support/temp_folder.h"
 
 namespace sdk {
 namespace {
@@ -80,6 +83,29 @@ TEST_F(Http, EachReplyIsAnsweredOnceByTheBackendsRule) {
     EXPECT_EQ(answers[2].value, "12:00");
     for (std::size_t i = 3; i < answers.size(); ++i) EXPECT_EQ(answers[i].code, HttpUtils::kTransportFailure) << i;
     EXPECT_THAT(answers[6].value, HasSubstr("500"));
+}
+
+TEST_F(Http, AnUploadSucceedsOnlyOnACodeWrittenAsZero) {
+    const support::TempFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    std::ofstream(file, std::ios::binary) << "png";
+    const std::vector<std::pair<std::string, std::pair<bool, std::string>>> replies{
+        {R"({"code": 0, "msg": "m", "content": "stored"})", {true, "stored"}},
+        {R"({"code": "0", "msg": "m", "content": "stored"})", {true, "stored"}},
+        {R"({"code": "00", "msg": "m", "content": "stored"})", {false, "m"}},
+        {R"({"code": "-0", "msg": "m", "content": "stored"})", {false, "m"}},
+        {R"({"code": 5, "msg": "too big", "content": null})", {false, "too big"}},
+    };
+    std::vector<std::pair<bool, std::string>> uploads;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        HttpUtils::AsyncUploadFile("http://h/up", file, "shot.png",
+                                   HttpUtils::UploadReply{&http, [&uploads](bool success, const std::string& text) {
+                                                              uploads.emplace_back(success, text);
+                                                          }});
+    }
+    for (const auto& [body, expected] : replies) http.Answer(body);
+    ASSERT_EQ(uploads.size(), replies.size());
+    for (std::size_t i = 0; i < replies.size(); ++i) EXPECT_EQ(uploads[i], replies[i].second) << replies[i].first;
 }
 
 TEST_F(Http, AnAddressThatIsNotHttpFailsAtOnceWithoutSending) {
