@@ -85,12 +85,12 @@ Routine DiyEyeShadow::OfferPalette() {
 }
 
 void DiyEyeShadow::LipstickEnableEnd() {
-    EyeBrushTool::LipstickEnableEnd();
     PointNewHint(box->Position());
     BoxDraw->DrawLine();
     GetColor = true;
     color_a = 0;
     penHeadColor->color = kClear;
+    EyeBrushTool::LipstickEnableEnd();
 }
 
 void DiyEyeShadow::PickUpColor() {

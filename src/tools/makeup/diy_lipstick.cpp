@@ -80,6 +80,7 @@ void DiyLipstick::JudgResult() {
     PixelsInfo& gloss = pixelsInfos.at(kGloss);
     if (gloss.isComplete || !gloss.IsRecorded() || !MeasureProgress({&gloss, 1})) return;
     gloss.isComplete = true;
+    defaultMouse().Dirt->SetActive(false);
     gloss.Restore();
     ShowDoneButton({this, [this] { OnDone(); }});
 }

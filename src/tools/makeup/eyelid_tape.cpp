@@ -122,22 +122,22 @@ void EyelidTape::EyelidTapeWork() {
     Start(DelayEndWork());
 }
 
-bool EyelidTape::HintAtOpenEyelid() const {
+void EyelidTape::HintAtOpenEyelid() const {
     const auto last = std::find_if(showWhite_.rbegin(), showWhite_.rend(), [](auto lid) { return !lid->isSuc; });
     if (last != showWhite_.rend()) MoveHint((*last)->GetNode().Position());
-    return last != showWhite_.rend();
 }
 
 Routine EyelidTape::DelayEndWork() {
     co_await Until([this] { return chooseWhite_->isSuc; });
-    const bool eyelidsLeft = HintAtOpenEyelid();
+    HintAtOpenEyelid();
     isPauseMove = false;
     ToolAni->SetTrigger("End");
     for (const Ref<Node>& tape : tapes) {
         if (IsInBox(tape)) MoveHint(tape->Position());
     }
     co_await Seconds(kBeatSeconds);
-    if (eyelidsLeft) co_return;
+    // Counted after the pause, so that an eyelid that set meanwhile counts as done.
+    if (std::ranges::any_of(showWhite_, [](auto lid) { return !lid->isSuc; })) co_return;
 
     Box->Get<ClipPlayer>()->Play(kLeaveClip);
     SetActiveIfSet(CustomerParts().deEye, false);

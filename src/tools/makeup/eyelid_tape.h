@@ -45,8 +45,7 @@ private:
 
     void PressTape();
     void TakeTape();
-    /// False when every eyelid is done.
-    bool HintAtOpenEyelid() const;
+    void HintAtOpenEyelid() const;
     Routine DelayEndWork();
 
     Refs<Node> tapes;
