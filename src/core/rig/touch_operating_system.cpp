@@ -53,7 +53,13 @@ void TouchOperatingSystem::JudgAre() {
     Vec3 position = GetNode().Position();
     const Vec3 low = CameraRestrictedArea::cameraLeftDown();
     const Vec3 high = CameraRestrictedArea::cameraRightTop();
-    for (const int axis : {0, 1}) position[axis] = std::max(std::min(position[axis], high[axis]), low[axis]);
+    // Across, the right edge wins where the view is too narrow for both edges; upright, the bottom edge wins.
+    if (position.x > high.x) {
+        position.x = high.x;
+    } else if (position.x < low.x) {
+        position.x = low.x;
+    }
+    position.y = std::max(std::min(position.y, high.y), low.y);
     GetNode().SetPosition(position);
 }
 
