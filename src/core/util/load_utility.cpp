@@ -41,7 +41,7 @@ std::shared_ptr<Sprite> LoadUtility::ReadSprite(const Path& path) {
 
 LoadUtility::Path LoadUtility::CreateFolder(const std::string& path, const std::string& FolderName) {
     RequirePlainFileName(FolderName, "the folder");
-    const Path folder = path + FolderName;
+    Path folder = path + FolderName;
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -43,7 +43,7 @@ std::string LacksMembers(const std::string& content) {
 
 /// Answers whether the code is 0, with the reply's text.
 HttpUtils::Reply Plain(const SDKService& owner, const char* logLine, SDKService::Back back) {
-    return {&owner, [logLine, back](int code, const std::string& json) {
+    return {&owner, [logLine, back = std::move(back)](int code, const std::string& json) {
                 if (logLine != nullptr) DebugOfZD::Log(logLine + json);
                 back(code == 0, json);
             }};
@@ -68,7 +68,7 @@ int SDKService::GetVersionCode() {
 
 void SDKService::getServerTime(Back back) {
     HttpUtils::AsyncHttpGet(Url(ZDSERVER_URL_TIME), {}, {},
-                            {this, [back](int code, const std::string& json) {
+                            {this, [back = std::move(back)](int code, const std::string& json) {
                                  DebugOfZD::Log("获取服务器时间：" + json);
                                  QBThreadLoom* loom = QBThreadLoom::Current();
                                  if (loom == nullptr) return;
@@ -84,7 +84,7 @@ void SDKService::registerMobile(Back back) {
                        {"address", _uniqueIdentifier3},
                        {"mobileType", kPlatform},
                        {"gameCode", GameCode()}};
-    HttpUtils::AsyncHttpPost(url, params, {}, {this, [this, back](int code, const std::string& json) {
+    HttpUtils::AsyncHttpPost(url, params, {}, {this, [this, back = std::move(back)](int code, const std::string& json) {
                                                    if (code != 0) {
                                                        return Retry("Zandorsdk:注册手机调用异常:", json, back,
                                                                     &SDKService::registerMobile);
@@ -113,7 +113,7 @@ void SDKService::loginWithGuest(Back back) {
                        {"nikename", _deviceName},
                        {"mobileType", kPlatform},
                        {"gameCode", GameCode()}};
-    HttpUtils::AsyncHttpPost(url, params, {}, {this, [this, back](int code, const std::string& json) {
+    HttpUtils::AsyncHttpPost(url, params, {}, {this, [this, back = std::move(back)](int code, const std::string& json) {
                                                    if (code != 0) {
                                                        return Retry("Zandorsdk:游客登录调用异常:", json, back,
                                                                     &SDKService::loginWithGuest);
@@ -137,7 +137,7 @@ void SDKService::Retry(const char* failureLine, const std::string& json, Back ba
     ++_TimeOutCount;
     const Ref<SDKService> self = this;
     loom->QueueOnMainThread(
-        [self, back, again] {
+        [self, back = std::move(back), again] {
             if (self) (self.Get()->*again)(back);
         },
         static_cast<float>(_TimeOutCount) * kRetryStepSeconds);
@@ -150,7 +150,7 @@ void SDKService::loginWithPlatform(const std::string& platform, const std::strin
     const Pairs params{{"zdUdid", _zdUdid}, {"platformType", platform}, {"platformAccount", userId}, {"nikename", name},
                        {"head", head},      {"mobileType", kPlatform},  {"gameCode", GameCode()}};
     HttpUtils::AsyncHttpPost(url, params, {},
-                             {this, [this, back](int code, const std::string& json) {
+                             {this, [this, back = std::move(back)](int code, const std::string& json) {
                                   if (code != 0) {
                                       DebugOfZD::Log("Zandorsdk:平台登录调用异常:" + json);
                                       return back(false, json);
@@ -167,16 +167,18 @@ void SDKService::loginWithPlatform(const std::string& platform, const std::strin
 
 void SDKService::getGameRecord(CodeBack back) {
     const Pairs params{{"zdAccount", _zdAccount}, {"gameCode", GameCode()}};
-    HttpUtils::AsyncHttpGet(Url(ZDSERVER_URL_RECORD), params, {}, {this, [back](int code, const std::string& json) {
-                                                                       DebugOfZD::Log("Zandorsdk:获取游戏记录:" + json);
-                                                                       back(code, json);
-                                                                   }});
+    HttpUtils::AsyncHttpGet(Url(ZDSERVER_URL_RECORD), params, {},
+                            {this, [back = std::move(back)](int code, const std::string& json) {
+                                 DebugOfZD::Log("Zandorsdk:获取游戏记录:" + json);
+                                 back(code, json);
+                             }});
 }
 
 void SDKService::uploadAllRecord(const std::string& gameData, const std::string& timeStamp, Back back) {
     const Pairs params{
         {"zdAccount", _zdAccount}, {"gameCode", GameCode()}, {"record", gameData}, {"timeStamp", timeStamp}};
-    HttpUtils::AsyncHttpPost(Url(ZDSERVER_URL_RECORD), params, {}, Plain(*this, "Zandorsdk:上传游戏记录:", back));
+    HttpUtils::AsyncHttpPost(Url(ZDSERVER_URL_RECORD), params, {},
+                             Plain(*this, "Zandorsdk:上传游戏记录:", std::move(back)));
 }
 
 void SDKService::uploadOneRecord(const std::string& itemKey, const std::string& itemValue, const std::string& timeStamp,
@@ -186,12 +188,13 @@ void SDKService::uploadOneRecord(const std::string& itemKey, const std::string& 
                        {"itemKey", itemKey},
                        {"itemValue", itemValue},
                        {"timeStamp", timeStamp}};
-    HttpUtils::AsyncHttpPost(Url(ZDSERVER_URL_RECORD), params, {}, Plain(*this, "Zandorsdk:更新单个记录:", back));
+    HttpUtils::AsyncHttpPost(Url(ZDSERVER_URL_RECORD), params, {},
+                             Plain(*this, "Zandorsdk:更新单个记录:", std::move(back)));
 }
 
 void SDKService::modifyName(const std::string& name, Back back) {
     const Pairs params{{"nikename", name}, {"gameCode", GameCode()}, {"zdUdid", _zdUdid}};
-    HttpUtils::AsyncHttpPost(Url(ZDSERVER_URL_MODIFYNAME), params, {}, Plain(*this, nullptr, back));
+    HttpUtils::AsyncHttpPost(Url(ZDSERVER_URL_MODIFYNAME), params, {}, Plain(*this, nullptr, std::move(back)));
 }
 
 bool SDKService::HasAccount() const {
@@ -209,7 +212,7 @@ void SDKService::uploadRankInfo(const std::string& name, int headID, float score
     const Pairs params{{"zdUdid", _zdAccount},  {"userHead", std::to_string(headID)},    {"userName", name},
                        {"rankName", rankName},  {"userScore", fmt::format("{}", score)}, {"mobileType", kPlatform},
                        {"gameCode", GameCode()}};
-    HttpUtils::AsyncHttpPost(url, params, {}, Plain(*this, nullptr, back));
+    HttpUtils::AsyncHttpPost(url, params, {}, Plain(*this, nullptr, std::move(back)));
 }
 
 void SDKService::TotalRank(Back back, const std::string& rankName) {
@@ -226,7 +229,7 @@ void SDKService::Rank(const char* logLine, const char* path, Back back, const st
     DebugOfZD::Log(logLine + url);
     const Pairs params{
         {"zdUdid", _zdAccount}, {"rankName", rankName}, {"mobileType", kPlatform}, {"gameCode", GameCode()}};
-    HttpUtils::AsyncHttpGet(url, params, {}, Plain(*this, nullptr, back));
+    HttpUtils::AsyncHttpGet(url, params, {}, Plain(*this, nullptr, std::move(back)));
 }
 
 void SDKService::AddGame() {

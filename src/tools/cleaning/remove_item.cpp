@@ -121,7 +121,9 @@ void AcnePatchItem::Describe(Schema<AcnePatchItem>& schema) {
 
 void AcnePatchItem::Check(ContentCheck& check) const {
     if (!GetNode().GetInParents<AcnePatch>()) return RemoveItem::Check(check);
-    ToolTemp::Check(check);
+    // A patch in a box is fetched by the box's fingertip, not pressed like a removable item: only the template's
+    // checks apply.
+    ToolTemp::Check(check);  // NOLINT(bugprone-parent-virtual-call)
     check.Require(static_cast<bool>(leftHandDot), "a patch in a box needs leftHandDot, where the fingertip takes it");
 }
 
