@@ -53,7 +53,6 @@ void HairDyeScript::StateOnReady() {
 }
 
 void HairDyeScript::OnScooped() {
-    HideHint();
     SetState(ToolState::Using);
 }
 
