@@ -95,6 +95,7 @@ TEST_F(FreeCut, ResetAndDoneAreSafeWhileTheScissorsTravel) {
 TEST_F(FreeCut, TheCutLastsToThePhoto) {
     player.PlayUntil([this] { return player.PromptName() == "end panel"; });
     EXPECT_THAT(Hair(), testing::AllOf(testing::Gt(whole / 3), testing::Lt(whole)));
+    EXPECT_FALSE(CustomerParts().hairLine->IsActive()) << "the cutting guide is not in the photo";
 }
 
 }  // namespace

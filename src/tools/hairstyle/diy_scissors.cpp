@@ -167,6 +167,7 @@ void DiyScissors::StateOnUsed() {
     MoveScissor = false;
     GetNode().SetLocalRotation({});
     CuttingTool::StateOnUsed();
+    // Left up, the guide would stay on the finished hair into the photo.
     SetActiveIfSet(hairLine, false);
     LevelSlicer().SetEnabled(false);
     Customer().StartTool();

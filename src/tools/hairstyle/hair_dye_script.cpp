@@ -53,7 +53,6 @@ void HairDyeScript::StateOnReady() {
 }
 
 void HairDyeScript::OnScooped() {
-    HideHint();
     SetState(ToolState::Using);
 }
 
@@ -77,6 +76,7 @@ void HairDyeScript::SetColor(Color color) {
 void HairDyeScript::OnFrame() {
     const bool touchingHair = Global<Input>().IsPointerHeld() && !InputUnified::IsOverUI();
     if (!isCanDrag || !isWork || State() != ToolState::Using) return;
+    // The comb strokes, with its sound and spray, while the finger paints.
     ToolAni->SetBool("Work", touchingHair);
     if (touchingHair) Paint();
 }
