@@ -42,8 +42,7 @@ SDKService& Service() {
 
 std::filesystem::path TestPictureFile() {
     const std::filesystem::path& folder = Global<DataFolder>().path;
-    std::filesystem::path file =
-        (folder.empty() ? std::filesystem::temp_directory_path() : folder) / kTestPictureFile;
+    std::filesystem::path file = (folder.empty() ? std::filesystem::temp_directory_path() : folder) / kTestPictureFile;
     ReplaceFile(file, Global<Assets>().GetPack()->Read(AssetKind::Picture, kTestPicture));
     return file;
 }
