@@ -44,8 +44,13 @@ void InputReader::Read(const SDL_Event& event, engine::Input& input) {
         case SDL_MOUSEBUTTONUP:
             ReadMouse(event, input);
             break;
+        case SDL_TEXTINPUT:
+            if (input.IsTyping()) input.ReportTyped(event.text.text);
+            break;
         case SDL_KEYDOWN:
-            if (passKeys_ && event.key.repeat == 0 && IsCharacter(event.key.keysym.sym)) {
+            if (input.IsTyping() && event.key.keysym.sym == SDLK_BACKSPACE) {
+                input.ReportTyped(std::string_view(&engine::Input::kErase, 1));
+            } else if (passKeys_ && event.key.repeat == 0 && IsCharacter(event.key.keysym.sym)) {
                 input.ReportKey(static_cast<char>(event.key.keysym.sym));
             }
             break;
@@ -57,6 +62,16 @@ void InputReader::Read(const SDL_Event& event, engine::Input& input) {
             break;
         default:
             break;
+    }
+}
+
+void InputReader::FollowTyping(const engine::Input& input) {
+    if (typing_ == input.IsTyping()) return;
+    typing_ = input.IsTyping();
+    if (*typing_) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -19,6 +20,8 @@ public:
     InputReader(const Window& window, bool passKeys) : window_(window), passKeys_(passKeys) {}
 
     void Read(const SDL_Event& event, engine::Input& input);
+    /// Asks SDL for typed text, and a phone for its keyboard, only while the game is typing.
+    void FollowTyping(const engine::Input& input);
 
 private:
     /// SDL's numbers for a touch device and for a finger on it.
@@ -30,6 +33,7 @@ private:
 
     const Window& window_;
     bool passKeys_;
+    std::optional<bool> typing_;
     std::map<Source, int> fingers_;
 };
 

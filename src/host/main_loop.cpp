@@ -22,6 +22,7 @@ void MainLoop::Run(const std::function<void(float)>& frame) {
     screen.dotsPerInch = window_.DotsPerInch();
     while (!IsOver()) {
         const float seconds = pacer_.WaitForFrame(screen.targetFrameRate);
+        input_.FollowTyping(Global<engine::Input>());
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
         if (window_.IsMinimised()) {
             SleepWhileMinimised();

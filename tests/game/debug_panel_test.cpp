@@ -7,9 +7,11 @@
 #include "autoplay/player.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pack.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "sdk/config/service_settings.h"
 #include "sdk/debug/test_sdk.h"
 #include "support/loopback_server.h"
@@ -129,6 +131,33 @@ TEST_F(DebugPanel, ItsBackendKeysReachTheServerAndShowWhatCameBack) {
     EXPECT_EQ(arrivals[0].params.at(3), std::pair(std::string("nikename"), std::string("Tess")));
     const std::string icon = Global<Assets>().GetPack()->Read(AssetKind::Picture, "app/icon");
     EXPECT_EQ(arrivals.back().files.at("file").second, icon);
+}
+
+TEST_F(DebugPanel, AFieldShowsItsTextWithTheGridAndHandsBackWhatIsTyped) {
+    std::vector<std::string> edits;
+    Node& field = World::Current().Root().GetInChildren<sdk::TestSDK>()->GUITextField(
+        "名字", 300, [&](const std::string& text) { edits.push_back(text); });
+    EXPECT_FALSE(field.IsActive());
+    player.Press("测试");
+    const auto placement = Placement::Of(field);
+    ASSERT_TRUE(placement);
+    const Rect onScreen = placement->OnScreen(placement->rect);
+    EXPECT_NEAR(onScreen.Size().x, 300, 1);
+    EXPECT_LE(onScreen.max.y, 1920);
+
+    engine::Input& input = Global<engine::Input>();
+    input.Report(5, engine::TouchPhase::Began, onScreen.Centre());
+    player.Wait(0.1F);
+    input.Report(5, engine::TouchPhase::Ended, onScreen.Centre());
+    player.Wait(0.1F);
+    input.ReportTyped(std::string("Tess") + engine::Input::kErase);
+    player.Wait(0.1F);
+    EXPECT_THAT(edits, ElementsAre("名字Tes"));
+    EXPECT_EQ(field.Get<engine::TextField>()->GetText(), "名字Tes");
+    EXPECT_THAT(field.GetInChildren<Text>()->GetText(), testing::StartsWith("名字Tes"));
+
+    player.Press("测试");
+    EXPECT_FALSE(input.IsTyping());
 }
 
 TEST_F(DebugPanel, WithNoAddressSetItsBackendKeysFailAtOnceWithCode4000) {

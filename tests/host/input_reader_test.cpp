@@ -86,6 +86,32 @@ TEST_F(HostInput, KeysReachTheGameOnlyWhenAskedFor) {
     }
 }
 
+TEST_F(HostInput, TypingTakesTextAndBackspaceButNoKeys) {
+    const auto type = [&](const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+        reader.Read(event, input);
+        reader.Read({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}}, input);
+    };
+    InputReader passing(window, true);
+    type("早");
+    NextFrame();
+    EXPECT_EQ(input.Typed(), "");
+
+    input.SetTyping(true);
+    passing.FollowTyping(input);
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
+    type("早a");
+    passing.Read({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_r}}}, input);
+    NextFrame();
+    EXPECT_EQ(input.Typed(), std::string("早a") + engine::Input::kErase);
+    EXPECT_FALSE(input.WasKeyPressed('r'));
+
+    input.SetTyping(false);
+    passing.FollowTyping(input);
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+}
+
 TEST(ScreenShape, BarsAppearOnlyOutsideThePhoneShapes) {
     using engine::TexelRect;
     EXPECT_EQ(GameArea({600, 800}), (TexelRect{0, 0, 600, 800}));

@@ -17,6 +17,8 @@ void Input::ReleaseAll() {
 
 void Input::BeginFrame() {
     keys_ = std::exchange(reportedKeys_, {});
+    typed_ = typing_ ? std::exchange(reportedTyped_, {}) : std::string();
+    reportedTyped_.clear();
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     if (touches_.empty()) hidden_ = covers_ > 0;
     for (Touch& touch : touches_) touch = {touch.finger, TouchPhase::Held, touch.position, {}};

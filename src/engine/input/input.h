@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -38,13 +39,22 @@ public:
     void ReleaseAll();
     /// A key by its lower-case character.
     void ReportKey(char key) { reportedKeys_.push_back(key); }
+    /// Typed text in UTF-8, with `kErase` for each backspace. Only taken while something types.
+    void ReportTyped(std::string_view text) { reportedTyped_ += text; }
 
     /// Takes in the reports. A finger begins or ends at most once a frame, so even the shortest tap is seen.
     void BeginFrame();
 
     /// Oldest first, including those that end in this frame.
     const std::vector<Touch>& Touches() const { return hidden_ ? noTouches_ : touches_; }
-    bool WasKeyPressed(char key) const { return covers_ == 0 && keys_.find(key) != std::string::npos; }
+    bool WasKeyPressed(char key) const { return covers_ == 0 && !typing_ && keys_.find(key) != std::string::npos; }
+
+    /// A text field holds the focus: the host delivers what is typed, and no key reaches the game.
+    bool IsTyping() const { return typing_; }
+    void SetTyping(bool typing) { typing_ = typing; }
+    /// What was typed since the last frame.
+    const std::string& Typed() const { return typed_; }
+    static constexpr char kErase = '\b';
 
     Vec2 PointerPosition() const { return pointer_.position; }
     bool WasPointerPressed() const { return !hidden_ && PointerIs(TouchPhase::Began); }
@@ -67,6 +77,9 @@ private:
     bool hasPointer_ = false;
     std::string reportedKeys_;
     std::string keys_;
+    bool typing_ = false;
+    std::string reportedTyped_;
+    std::string typed_;
     int covers_ = 0;
     /// The fingers now down came down on an `InputCover`.
     bool hidden_ = false;

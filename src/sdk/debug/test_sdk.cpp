@@ -12,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "sdk/binding/debug_of_zd.h"
 
 namespace sdk {
@@ -28,6 +29,7 @@ float FittingGap(float gap, float size, int count, float room) {
 void TestSDK::Describe(Schema<TestSDK>& schema) {
     schema.Required("logLabel", &TestSDK::logLabel);
     schema.Required("key", &TestSDK::key);
+    schema.Required("field", &TestSDK::field);
 }
 
 void TestSDK::OnFirstFrame() {
@@ -64,6 +66,19 @@ Node& TestSDK::GUIButton(int row, int column, const std::string& text, std::func
                                          ShowState();
                                      }});
     grid_.emplace_back(made);
+    return made;
+}
+
+Node& TestSDK::GUITextField(const std::string& text, float width, std::function<void(const std::string&)> edited) {
+    Node& made = field.CopyTo(GetNode());
+    made.SetLocalPosition({startPos_x + fieldsWidth_, -startPos_y, 0});
+    made.Get<Box>()->size = {width, buttonSize_Height};
+    fieldsWidth_ += width + interval_x;
+    const Ref<TextField> typed = made.Get<TextField>();
+    typed->SetText(text);
+    if (edited) typed->onValueChanged.Add({this, [run = std::move(edited)](const std::string& value) { run(value); }});
+    grid_.emplace_back(made);
+    ShowState();
     return made;
 }
 

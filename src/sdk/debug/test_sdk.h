@@ -38,10 +38,16 @@ public:
     /// Puts a key with this caption at this place of the grid.
     Node& GUIButton(int row, int column, const std::string& text, std::function<void()> action);
 
+    /// Puts a one-line field of this width at the next free place of the top row, showing `text`. `edited` hears the
+    /// whole text after each change that is typed; the field's `GetText` is the edited text at any time.
+    Node& GUITextField(const std::string& text, float width, std::function<void(const std::string&)> edited = {});
+
     /// Where results are written.
     Ref<engine::Text> logLabel;
     /// A key of the grid.
     Prefab key;
+    /// A field of the top row.
+    Prefab field;
 
 private:
     void OnFirstFrame() override;
@@ -64,7 +70,9 @@ private:
     float buttonSize_Height = 100;
     float interval_x = 30;
     float interval_y = 30;
-    /// Every key. "测试" stays while the grid is closed.
+    /// How much of the top row the fields take.
+    float fieldsWidth_ = 0;
+    /// Every key and field. "测试" stays while the grid is closed.
     std::vector<Ref<Node>> grid_;
 };
 

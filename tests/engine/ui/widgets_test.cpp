@@ -1,9 +1,12 @@
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text_field.h"
 #include "support/test_world.h"
 
 namespace engine {
@@ -98,6 +101,77 @@ TEST_F(Widgets, ADropdownUnfoldsAndTakesTheOptionTapped) {
     EXPECT_EQ(dropdown.GetValue(), 1);
     EXPECT_EQ(caption.GetText(), "Two");
     EXPECT_EQ(Buttons::ListPressable().size(), 1U);
+}
+
+TextField& AddTextField(Node& parent, Vec2 position) {
+    auto made = std::make_unique<Node>("Field");
+    made->SetLocalPosition({position, 0});
+    made->Add<Box>().size = {400, 80};
+    made->Add<Text>();
+    auto& field = made->Add<TextField>();
+    Value fields = Value::Map();
+    fields.Set("text", ".");
+    fields.Set("value", "名字");
+    Reader reader(*made);
+    field.Type().description.Read(static_cast<Component*>(&field), fields, reader);
+    parent.Adopt(std::move(made));
+    return field;
+}
+
+TEST_F(Widgets, ATextFieldTakesTypingOnlyBetweenATapOnItAndATapElsewhere) {
+    TextField& field = AddTextField(canvas, {0, 0});
+    std::vector<std::string> changes;
+    field.onValueChanged.Add({field, [&](const std::string& value) { changes.push_back(value); }});
+    const Text& shown = *field.GetNode().Get<Text>();
+    auto& input = Global<Input>();
+
+    input.ReportTyped("lost");
+    RunFrames(1);
+    EXPECT_FALSE(input.IsTyping());
+    EXPECT_EQ(shown.GetText(), "名字");
+
+    Stroke(kCentre, kCentre);
+    EXPECT_TRUE(field.HasFocus());
+    EXPECT_TRUE(input.IsTyping());
+    input.ReportTyped("Ab");
+    input.ReportKey('r');
+    RunFrames(1);
+    EXPECT_FALSE(input.WasKeyPressed('r'));
+    input.ReportTyped(std::string("c") + Input::kErase + Input::kErase + "李" + Input::kErase + Input::kErase +
+                      Input::kErase + "王");
+    RunFrames(1);
+    EXPECT_EQ(field.GetText(), "名王");
+    EXPECT_EQ(shown.GetText(), "名王|");
+    EXPECT_EQ(changes, (std::vector<std::string>{"名字Ab", "名王"}));
+
+    Stroke(kCentre + Vec2(0, 300), kCentre + Vec2(0, 300));
+    EXPECT_FALSE(field.HasFocus());
+    EXPECT_FALSE(input.IsTyping());
+    input.ReportTyped("x");
+    RunFrames(1);
+    EXPECT_EQ(shown.GetText(), "名王");
+    EXPECT_EQ(changes.size(), 2U);
+}
+
+TEST_F(Widgets, TheCaretBlinksAndOnlyOneFieldHasTheFocus) {
+    TextField& upper = AddTextField(canvas, {0, 200});
+    TextField& lower = AddTextField(canvas, {0, 0});
+    const Text& shown = *lower.GetNode().Get<Text>();
+    Stroke(kCentre + Vec2(0, 200), kCentre + Vec2(0, 200));
+    Stroke(kCentre, kCentre);
+    EXPECT_FALSE(upper.HasFocus());
+    EXPECT_TRUE(lower.HasFocus());
+    EXPECT_TRUE(Global<Input>().IsTyping());
+
+    std::set<int> shownCounts;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        shownCounts.insert(shown.ShownCharacters());
+    }
+    EXPECT_EQ(shownCounts, (std::set<int>{2, 3}));
+
+    lower.GetNode().SetActive(false);
+    EXPECT_FALSE(Global<Input>().IsTyping());
 }
 
 }  // namespace
