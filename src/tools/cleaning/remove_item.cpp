@@ -121,7 +121,8 @@ void AcnePatchItem::Describe(Schema<AcnePatchItem>& schema) {
 
 void AcnePatchItem::Check(ContentCheck& check) const {
     if (!GetNode().GetInParents<AcnePatch>()) return RemoveItem::Check(check);
-    ToolTemp::Check(check);
+    // In a box the right hand never takes it, so the item's own demand does not hold.
+    ToolTemp::Check(check);  // NOLINT(bugprone-parent-virtual-call)
     check.Require(static_cast<bool>(leftHandDot), "a patch in a box needs leftHandDot, where the fingertip takes it");
 }
 
