@@ -34,6 +34,10 @@ void Razor::StateOnReady() {
     if (ToolId == kFadingRazorId) range = 1;
 }
 
+void Razor::StateOnUsing() {
+    if (triggerTrans) ShavingTool::StateOnUsing();
+}
+
 void Razor::PickUp() {
     MyReset();
     HoldWithHand(Hand::Right, rightHandDot, "work");
