@@ -93,6 +93,57 @@ TEST_F(Drawing, YIsUpOnTheScreenAndInATarget) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaqueQuadOverTheWholeScreenHidesIsNotDrawn) {
+    Show({20, 20, kRed}).GetNode().SetLocalScale({10, 10, 1});
+    auto& cover = Show({20, 20, kGreen});
+    cover.order = 1;
+    cover.GetNode().SetLocalScale({10, 10, 1});
+    Shot();
+    std::size_t drawn = renderer.DrawnBatches();
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    EXPECT_EQ(renderer.DrawnBatches() - drawn, 1);
+
+    cover.color.a = 0.5F;
+    drawn = renderer.DrawnBatches();
+    EXPECT_THAT(Middle(), LooksLike(Texel{128, 128, 0, 255}));
+    EXPECT_EQ(renderer.DrawnBatches() - drawn, 2);
+
+    cover.color.a = 1;
+    cover.GetNode().SetLocalScale({0.5F, 10, 1});
+    EXPECT_THAT(Shot().At(5, 100), LooksLike(kRed));
+}
+
+TEST_F(Drawing, ATargetIsDrawnAgainOnlyWhenItsPictureChanges) {
+    auto& shown = Show({20, 20, kRed});
+    auto& second = AddNode("Second").Add<Camera>();
+    second.size = 1;
+    second.target.texture = Texture::MakeTarget(100, 200);
+    second.background = ToColor(kBlack);
+    camera.GetNode().Restart();
+    const auto target = [&] { return renderer.ReadPixels(*second.target.texture).At(50, 100); };
+
+    Shot();
+    std::size_t drawn = renderer.DrawnBatches();
+    Shot();
+    EXPECT_EQ(renderer.DrawnBatches() - drawn, 1);
+    EXPECT_THAT(target(), LooksLike(kRed));
+
+    Texture& texture = *shown.sprite->texture;
+    for (int y = 0; y < texture.Height(); ++y) std::ranges::fill(texture.Edit(texture.Area()).Row(y), kBlue);
+    texture.Apply();
+    drawn = renderer.DrawnBatches();
+    Shot();
+    EXPECT_EQ(renderer.DrawnBatches() - drawn, 2);
+    EXPECT_THAT(target(), LooksLike(kBlue));
+
+    shown.GetNode().SetPosition({0.5F, 0, 0});
+    Shot();
+    EXPECT_THAT(target(), LooksLike(kBlack));
+    second.background = ToColor(kGreen);
+    Shot();
+    EXPECT_THAT(target(), LooksLike(kGreen));
+}
+
 TEST_F(Drawing, AnEditShowsOnceAppliedAndOnlyItsSurroundingsAreUploaded) {
     Texture& texture = *Show({600, 600, kRed}).sprite->texture;
     for (const float size : {1.0F, 2.5F}) {

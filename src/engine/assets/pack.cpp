@@ -101,12 +101,22 @@ bool Pack::Has(AssetKind kind, std::string_view name) const {
 }
 
 std::string Pack::Read(AssetKind kind, std::string_view name) const {
+    const Entry& entry = Find(kind, name);
+    return descriptor_ < 0 ? entry.bytes : ReadRange(entry.offset, entry.size);
+}
+
+std::string Pack::ReadStart(AssetKind kind, std::string_view name, std::size_t size) const {
+    const Entry& entry = Find(kind, name);
+    if (descriptor_ < 0) return entry.bytes.substr(0, size);
+    return ReadRange(entry.offset, std::min<std::uint64_t>(size, entry.size));
+}
+
+const Pack::Entry& Pack::Find(AssetKind kind, std::string_view name) const {
     const auto found = entries_.find({kind, std::string(name)});
     if (found == entries_.end()) {
         throw ContentError(fmt::format("there is no {} '{}'", kKindNames.at(static_cast<std::size_t>(kind)), name));
     }
-    const Entry& entry = found->second;
-    return descriptor_ < 0 ? entry.bytes : ReadRange(entry.offset, entry.size);
+    return found->second;
 }
 
 std::vector<std::string> Pack::Names(AssetKind kind) const {

@@ -33,6 +33,8 @@ public:
     bool Has(AssetKind kind, std::string_view name) const;
     /// Throws a `ContentError` when there is no such entry.
     std::string Read(AssetKind kind, std::string_view name) const;
+    /// The first `size` bytes of an entry, or all of a shorter one.
+    std::string ReadStart(AssetKind kind, std::string_view name, std::size_t size) const;
     std::vector<std::string> Names(AssetKind kind) const;
 
 private:
@@ -43,6 +45,7 @@ private:
     };
 
     Pack() = default;
+    const Entry& Find(AssetKind kind, std::string_view name) const;
     void ReadIndex(std::uint64_t fileSize);
     std::string ReadRange(std::uint64_t offset, std::uint64_t size) const;
 

@@ -29,7 +29,6 @@ public:
             view.tint = item.tint;
             item.drawable->Guard([&] { item.drawable->Draw(renderer, view); });
         }
-        renderer.Flush();
     }
 
     std::vector<const Camera*> targetCameras;

@@ -54,8 +54,19 @@ Bitmap DecodePng(std::string_view bytes) {
 }
 
 Int2 PngSize(std::string_view bytes) {
-    const PngImage image(bytes);
-    return {image.width, image.height};
+    // The signature, then the header chunk's length and type, then its width and height, most significant byte first.
+    constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < kPngSizeBytes || !bytes.starts_with(kStart)) throw std::runtime_error("bad PNG picture");
+    const auto number = [&](std::size_t at) {
+        png_uint_32 value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8U | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    const png_uint_32 width = number(16);
+    const png_uint_32 height = number(20);
+    if (width == 0 || height == 0) throw std::runtime_error("bad PNG picture: empty");
+    if (width > kLongestSide || height > kLongestSide) throw std::runtime_error("bad PNG picture: too large");
+    return {width, height};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,10 @@ public:
 
         /// Replaces the texels from `corner` upwards and to the right.
         virtual void Write(Int2 corner, const Bitmap& texels) = 0;
+
+        /// Counts the times its texels were replaced or drawn on, so that a picture made from unchanged ones need not
+        /// be drawn again. Only the engine counts.
+        std::uint64_t changes = 0;
     };
 
     struct Vertex {

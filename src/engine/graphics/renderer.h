@@ -24,6 +24,10 @@ struct Vertex {
 ///
 /// Neighbouring calls with one texture become one batch. A texture shown smaller than it is gets drawn from a reduced
 /// copy, so that it does not shimmer; the first triangle of a call decides which.
+///
+/// Batches reach the device only when the picture is finished or flushed. Whatever an opaque quad over the whole
+/// picture hides is left out, and a target texture whose picture is the same as last time, from unchanged textures,
+/// keeps it and is not drawn again.
 class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
@@ -45,6 +49,9 @@ public:
     /// Hands everything drawn so far to the device.
     void Flush();
 
+    /// How many batches have reached the device so far.
+    std::size_t DrawnBatches() const { return drawnBatches_; }
+
     /// The pixels of the screen. Call it before the frame is presented.
     Bitmap ReadScreen();
 
@@ -54,14 +61,57 @@ public:
     TextureUploader& Uploader() { return uploader_; }
 
 private:
+    using Surface = RenderDevice::Surface;
+
+    struct Batch {
+        std::shared_ptr<Surface> surface;
+        bool blend = true;
+        std::optional<TexelRect> clip;
+        std::vector<RenderDevice::Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    /// What a target texture holds: the batches drawn on it since it was cleared, and what was changed when.
+    struct Kept {
+        std::weak_ptr<Surface> target;
+        Texel background;
+        std::uint64_t targetChanges = 0;
+        std::vector<Batch> batches;
+        std::vector<std::weak_ptr<Surface>> surfaces;
+        std::vector<std::uint64_t> changes;
+    };
+
+    void CloseBatch();
+    bool Covers(std::span<const Vertex> vertices, std::span<const int> indices) const;
+    /// Whether the target already holds the picture that the pending batches would draw.
+    bool HoldsPending(const Kept& kept) const;
+    void SetDeviceTarget(Surface* target);
+    void DrawPending();
+    Kept* KeptFor(const Surface& target);
+
     RenderDevice& device_;
     TextureUploader uploader_;
 
+    // The picture being drawn, and its batches that have not reached the device.
+    std::shared_ptr<Surface> target_;
+    Int2 targetSize_{0};
+    Texel background_;
+    bool cleared_ = true;  ///< Nothing is owed to the device but the pending batches.
+    std::optional<TexelRect> clip_;
+    std::vector<Batch> pending_;
+
     // The batch being gathered.
-    std::shared_ptr<RenderDevice::Surface> surface_;
+    std::shared_ptr<Surface> surface_;
     bool blend_ = true;
     std::vector<RenderDevice::Vertex> vertices_;
     std::vector<int> indices_;
+
+    // What the device was last told.
+    Surface* deviceTarget_ = nullptr;
+    std::optional<TexelRect> deviceClip_;
+
+    std::vector<Kept> kept_;
+    std::size_t drawnBatches_ = 0;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 std::shared_ptr<Texture> Texture::Load(Assets& assets, const std::string& name) {
-    std::shared_ptr<Texture> texture(new Texture(PngSize(assets.GetPack()->Read(AssetKind::Picture, name))));
+    std::shared_ptr<Texture> texture(
+        new Texture(PngSize(assets.GetPack()->ReadStart(AssetKind::Picture, name, kPngSizeBytes))));
     texture->name_ = name;
     texture->pack_ = assets.GetPack();
     Unseen().push_back(texture.get());

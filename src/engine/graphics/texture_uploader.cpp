@@ -113,6 +113,7 @@ void TextureUploader::UploadStale(Texture& texture) {
 
 void TextureUploader::Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels) {
     surface.Write(corner, texels);
+    ++surface.changes;
     uploadedTexels_ += texels.Texels().size();
 }
 

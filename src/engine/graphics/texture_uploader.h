@@ -37,6 +37,9 @@ public:
     /// it.
     void PreloadUnseen(float texelsPerPixel);
 
+    /// Whether preparing `texture` would change copies that are already on the device.
+    bool ChangesCopies(const Texture& texture) const { return !texture.stale_.Empty() && HasCopies(texture); }
+
     /// How many texels have been sent to the device so far.
     std::size_t UploadedTexels() const { return uploadedTexels_; }
 

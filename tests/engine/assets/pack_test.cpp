@@ -35,6 +35,15 @@ TEST_F(PackTest, DataComesBackKnowingWhereItWasWritten) {
     EXPECT_THROW(assets.ReadValue(AssetKind::Scene, "a"), ContentError);
 }
 
+TEST_F(PackTest, TheStartOfAnEntryIsReadFromTheFileAndFromMemory) {
+    const PackEntries entries{{{AssetKind::Text, "a"}, "one"}, {{AssetKind::Text, "b"}, "three"}};
+    for (const auto& pack : {Open(Pack::Encode(entries)), Pack::FromEntries(entries)}) {
+        EXPECT_EQ(pack->ReadStart(AssetKind::Text, "b", 2), "th");
+        EXPECT_EQ(pack->ReadStart(AssetKind::Text, "a", 9), "one");
+        EXPECT_THROW(pack->ReadStart(AssetKind::Text, "c", 1), ContentError);
+    }
+}
+
 TEST_F(PackTest, EveryTruncationAndEveryChangedByteIsRefused) {
     const std::string whole = Pack::Encode({{{AssetKind::Text, "a"}, "one"}, {{AssetKind::Sound, "b"}, "two"}});
     for (std::size_t i = 0; i < whole.size(); ++i) {

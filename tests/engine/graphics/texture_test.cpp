@@ -11,7 +11,9 @@ TEST(Png, KeepsEveryTexelAndRefusesAFileCutShort) {
     Bitmap bitmap(3, 2, {10, 20, 30, 40});
     bitmap.At(2, 1) = {255, 0, 7, 0};
     const std::string file = EncodePng(bitmap);
-    EXPECT_EQ(PngSize(file), Int2(3, 2));
+    EXPECT_EQ(PngSize(file.substr(0, kPngSizeBytes)), Int2(3, 2));
+    EXPECT_THROW(PngSize(file.substr(0, kPngSizeBytes - 1)), std::runtime_error);
+    EXPECT_THROW(PngSize(EncodePng(Bitmap(9000, 1)).substr(0, kPngSizeBytes)), std::runtime_error);
     EXPECT_EQ(DecodePng(file), bitmap);
     EXPECT_THROW(DecodePng(file.substr(0, file.size() - 24)), std::runtime_error);
 }
