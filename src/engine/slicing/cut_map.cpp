@@ -1,13 +1,12 @@
 #include "engine/slicing/cut_map.h"
 
-#include <array>
+#include <algorithm>
 
 #include "engine/graphics/sprite.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array kNeighbours{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
 /// In cells: how far the smoothing and the dark rim of a new edge reach.
 constexpr int kEdgeReach = 3;
 constexpr float kEdgeSharpness = 4;
@@ -126,22 +125,34 @@ void CutMap::FindPieces() {
     if (!anyWasCutOff) pieces_.clear();
 }
 
+// Fills a run of a row at a time, and looks along the rows above and below it for where the next runs start.
 bool CutMap::Flood(Int2 start, std::int8_t mark) {
     bool bordersOnKerf = false;
-    open_.assign(1, start);
-    Set(start, mark);
     TexelRect area = Around(start, 0);
+    open_.assign(1, start);
     while (!open_.empty()) {
-        const Int2 cell = open_.back();
+        const Int2 seed = open_.back();
         open_.pop_back();
-        area = {std::min(area.left, cell.x), std::min(area.bottom, cell.y), std::max(area.right, cell.x + 1),
-                std::max(area.top, cell.y + 1)};
-        for (const Int2 step : kNeighbours) {
-            const std::int8_t next = At(cell + step);
-            bordersOnKerf |= next == kKerf;
-            if (next != kCovered) continue;
-            Set(cell + step, mark);
-            open_.push_back(cell + step);
+        std::int8_t* row = &cells_[IndexOf({0, seed.y})];
+        if (row[seed.x] != kCovered) continue;
+        int left = seed.x;
+        int right = seed.x + 1;
+        while (left > 0 && row[left - 1] == kCovered) --left;
+        while (right < size_.x && row[right] == kCovered) ++right;
+        std::fill(row + left, row + right, mark);
+        bordersOnKerf |= (left > 0 && row[left - 1] == kKerf) || (right < size_.x && row[right] == kKerf);
+        area = {std::min(area.left, left), std::min(area.bottom, seed.y), std::max(area.right, right),
+                std::max(area.top, seed.y + 1)};
+        for (const int y : {seed.y + 1, seed.y - 1}) {
+            if (y < 0 || y >= size_.y) continue;
+            const std::int8_t* near = &cells_[IndexOf({0, y})];
+            bool wasCovered = false;
+            for (int x = left; x < right; ++x) {
+                const bool isCovered = near[x] == kCovered;
+                bordersOnKerf |= near[x] == kKerf;
+                if (isCovered && !wasCovered) open_.push_back({x, y});
+                wasCovered = isCovered;
+            }
         }
     }
     if (mark != kKept) Grow(mark, area);
