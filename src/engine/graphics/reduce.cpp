@@ -51,7 +51,11 @@ void Unpremultiply(Bitmap& bitmap) {
     for (Texel& texel : bitmap.Texels()) texel = Unpremultiplied(texel);
 }
 
-Bitmap Halved(const Bitmap& bitmap) {
+namespace {
+
+/// Each texel of the result is the mean of four, each read through `read`.
+template <class Read>
+Bitmap HalvedThrough(const Bitmap& bitmap, Read read) {
     Bitmap result((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
     for (int y = 0; y < result.Height(); ++y) {
         const auto lower = bitmap.Row(2 * y);
@@ -59,10 +63,20 @@ Bitmap Halved(const Bitmap& bitmap) {
         const auto row = result.Row(y);
         for (std::size_t x = 0; x < row.size(); ++x) {
             const std::size_t right = std::min(2 * x + 1, lower.size() - 1);
-            row[x] = Mean(lower[2 * x], lower[right], upper[2 * x], upper[right]);
+            row[x] = Mean(read(lower[2 * x]), read(lower[right]), read(upper[2 * x]), read(upper[right]));
         }
     }
     return result;
+}
+
+}  // namespace
+
+Bitmap Halved(const Bitmap& bitmap) {
+    return HalvedThrough(bitmap, [](Texel texel) { return texel; });
+}
+
+Bitmap HalvedPremultiplied(const Bitmap& bitmap) {
+    return HalvedThrough(bitmap, [](Texel texel) { return Premultiplied(texel); });
 }
 
 }  // namespace engine

@@ -13,4 +13,7 @@ void Unpremultiply(Bitmap& bitmap);
 /// A premultiplied bitmap at half its size, rounded up: each texel is the mean of four.
 Bitmap Halved(const Bitmap& bitmap);
 
+/// `Halved(Premultiplied(bitmap, bitmap.Area()))`, with no premultiplied copy at full size between.
+Bitmap HalvedPremultiplied(const Bitmap& bitmap);
+
 }  // namespace engine

@@ -79,11 +79,17 @@ void TextureUploader::PreloadUnseen(float texelsPerPixel) {
 TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
     Levels levels;
     auto& bitmaps = levels.bitmaps;
-    bitmaps[0] = texture.bitmap_.Empty() ? Premultiplied(texture.Decode(), texture.Area())
-                                         : Premultiplied(texture.bitmap_, texture.Area());
-    levels.opaque = IsOpaque(bitmaps[0]);
-    for (std::size_t level = 1; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
-    if (!withFullSize) bitmaps[0] = {};
+    const Bitmap decoded = texture.bitmap_.Empty() ? texture.Decode() : Bitmap();
+    const Bitmap& texels = texture.bitmap_.Empty() ? decoded : texture.bitmap_;
+    // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
+    levels.opaque = IsOpaque(texels);
+    if (withFullSize) {
+        bitmaps[0] = Premultiplied(texels, texture.Area());
+        bitmaps[1] = Halved(bitmaps[0]);
+    } else {
+        bitmaps[1] = HalvedPremultiplied(texels);
+    }
+    for (std::size_t level = 2; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
     return levels;
 }
 

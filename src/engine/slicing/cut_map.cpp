@@ -1,13 +1,12 @@
 #include "engine/slicing/cut_map.h"
 
-#include <array>
+#include <algorithm>
 
 #include "engine/graphics/sprite.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array kNeighbours{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
 /// In cells: how far the smoothing and the dark rim of a new edge reach.
 constexpr int kEdgeReach = 3;
 constexpr float kEdgeSharpness = 4;
@@ -80,10 +79,20 @@ void CutMap::Cover(const PlacedBitmap& placed) {
     const Vec2 texelSize = TexelSize(picture, placed.bounds);
     const Int2 first = CellAt(placed.bounds.min);
     const Int2 last = CellAt(placed.bounds.max);
-    ForEachIn({first.x, first.y, last.x + 1, last.y + 1}, [&](Int2 cell) {
-        const Int2 texel = (CentreOf(cell) - placed.bounds.min) / texelSize;
-        if (picture.At(texel.x, texel.y).a > 0) Set(cell, kCovered);
-    });
+    // A texel's column depends on the cell's column alone, and its row on the cell's row.
+    std::vector<int> columns;
+    for (int x = first.x; x <= last.x; ++x) {
+        const Int2 texel = (CentreOf({x, first.y}) - placed.bounds.min) / texelSize;
+        columns.push_back(std::clamp(texel.x, 0, picture.Width() - 1));
+    }
+    for (int y = first.y; y <= last.y; ++y) {
+        const Int2 texel = (CentreOf({first.x, y}) - placed.bounds.min) / texelSize;
+        const std::span<const Texel> row = picture.Row(std::clamp(texel.y, 0, picture.Height() - 1));
+        std::int8_t* cells = &cells_[IndexOf({first.x, y})];
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (row[static_cast<std::size_t>(columns[i])].a > 0) cells[i] = kCovered;
+        }
+    }
 }
 
 // Steps of less than a cell leave a line that a flood, which never moves diagonally, can't cross.
@@ -116,29 +125,44 @@ void CutMap::FindPieces() {
     if (!anyWasCutOff) pieces_.clear();
 }
 
+// Fills a run of a row at a time, and looks along the rows above and below it for where the next runs start.
 bool CutMap::Flood(Int2 start, std::int8_t mark) {
     bool bordersOnKerf = false;
-    std::vector<Int2> open{start};
-    Set(start, mark);
-    while (!open.empty()) {
-        const Int2 cell = open.back();
-        open.pop_back();
-        if (mark != kKept) Grow(mark, cell);
-        for (const Int2 step : kNeighbours) {
-            const std::int8_t next = At(cell + step);
-            bordersOnKerf |= next == kKerf;
-            if (next != kCovered) continue;
-            Set(cell + step, mark);
-            open.push_back(cell + step);
+    TexelRect area = Around(start, 0);
+    open_.assign(1, start);
+    while (!open_.empty()) {
+        const Int2 seed = open_.back();
+        open_.pop_back();
+        std::int8_t* row = &cells_[IndexOf({0, seed.y})];
+        if (row[seed.x] != kCovered) continue;
+        int left = seed.x;
+        int right = seed.x + 1;
+        while (left > 0 && row[left - 1] == kCovered) --left;
+        while (right < size_.x && row[right] == kCovered) ++right;
+        std::fill(row + left, row + right, mark);
+        bordersOnKerf |= (left > 0 && row[left - 1] == kKerf) || (right < size_.x && row[right] == kKerf);
+        area = {std::min(area.left, left), std::min(area.bottom, seed.y), std::max(area.right, right),
+                std::max(area.top, seed.y + 1)};
+        for (const int y : {seed.y + 1, seed.y - 1}) {
+            if (y < 0 || y >= size_.y) continue;
+            const std::int8_t* near = &cells_[IndexOf({0, y})];
+            bool wasCovered = false;
+            for (int x = left; x < right; ++x) {
+                const bool isCovered = near[x] == kCovered;
+                bordersOnKerf |= near[x] == kKerf;
+                if (isCovered && !wasCovered) open_.push_back({x, y});
+                wasCovered = isCovered;
+            }
         }
     }
+    if (mark != kKept) Grow(mark, area);
     return bordersOnKerf;
 }
 
-void CutMap::Grow(int piece, Int2 cell) {
-    if (piece == std::ssize(pieces_)) pieces_.push_back(Around(cell, 0));
+void CutMap::Grow(int piece, const TexelRect& cells) {
+    if (piece == std::ssize(pieces_)) pieces_.push_back(cells);
     TexelRect& area = pieces_[static_cast<std::size_t>(piece)];
-    area = area.Union(Around(cell, 0));
+    area = area.Union(cells);
 }
 
 // Where the path separates nothing it leaves no slit, and where it runs through a piece it leaves no thread.
@@ -155,7 +179,7 @@ void CutMap::ShareOutKerf() {
     }
     for (std::size_t i = 0; i < kerf_.size(); ++i) {
         Set(kerf_[i], marks[i]);
-        if (marks[i] != kKept) Grow(marks[i], kerf_[i]);
+        if (marks[i] != kKept) Grow(marks[i], Around(kerf_[i], 0));
     }
 }
 
@@ -204,11 +228,22 @@ float CutMap::LooseShareOutside(Int2 cell) const {
     return static_cast<float>(loose) / static_cast<float>(near.Width() * near.Height());
 }
 
-std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, const Rect& bounds) const {
+CutMap::CellsOfTexels CutMap::CellsOf(const Bitmap& picture, const Rect& bounds) const {
     const Vec2 texelSize = TexelSize(picture, bounds);
-    const TexelRect& cells = pieces_[static_cast<std::size_t>(piece)];
-    const Int2 first = (CentreOf({cells.left - 1, cells.bottom - 1}) - bounds.min) / texelSize;
-    const Int2 last = (CentreOf({cells.right, cells.top}) - bounds.min) / texelSize;
+    CellsOfTexels cells;
+    for (int x = 0; x < picture.Width(); ++x)
+        cells.columns.push_back(CellAt(bounds.min + (Vec2(x, 0) + 0.5F) * texelSize).x);
+    for (int y = 0; y < picture.Height(); ++y)
+        cells.rows.push_back(CellAt(bounds.min + (Vec2(0, y) + 0.5F) * texelSize).y);
+    return cells;
+}
+
+std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, const Rect& bounds,
+                                                const CellsOfTexels& cells) const {
+    const Vec2 texelSize = TexelSize(picture, bounds);
+    const TexelRect& held = pieces_[static_cast<std::size_t>(piece)];
+    const Int2 first = (CentreOf({held.left - 1, held.bottom - 1}) - bounds.min) / texelSize;
+    const Int2 last = (CentreOf({held.right, held.top}) - bounds.min) / texelSize;
     const TexelRect area = TexelRect{first.x, first.y, last.x + 1, last.y + 1}.Intersection(picture.Area());
     if (area.Empty()) return std::nullopt;
 
@@ -216,30 +251,39 @@ std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, cons
                      bounds.min + Vec2(area.right, area.top) * texelSize};
     Offcut offcut{piece, Bitmap(area.Width(), area.Height()), place};
     bool isBlank = true;
-    ForEachIn(area, [&](Int2 at) {
-        // The colour goes along everywhere, so that filtering blends no black into the piece's edge.
-        Texel& texel = picture.At(at.x, at.y);
-        Texel& taken = offcut.bitmap.At(at.x - area.left, at.y - area.bottom) = texel;
-        const bool belongs = At(CellAt(bounds.min + (Vec2(at) + 0.5F) * texelSize)) == piece;
-        (belongs ? texel : taken).a = 0;
-        isBlank = isBlank && taken.a == 0;
-    });
+    for (int y = area.bottom; y < area.top; ++y) {
+        const int cellRow = cells.rows[static_cast<std::size_t>(y)];
+        const std::span<Texel> row = picture.Row(y);
+        const std::span<Texel> takenRow = offcut.bitmap.Row(y - area.bottom);
+        for (int x = area.left; x < area.right; ++x) {
+            // The colour goes along everywhere, so that filtering blends no black into the piece's edge.
+            Texel& texel = row[static_cast<std::size_t>(x)];
+            Texel& taken = takenRow[static_cast<std::size_t>(x - area.left)] = texel;
+            const bool belongs = At({cells.columns[static_cast<std::size_t>(x)], cellRow}) == piece;
+            (belongs ? texel : taken).a = 0;
+            isBlank = isBlank && taken.a == 0;
+        }
+    }
     return isBlank ? std::nullopt : std::optional(std::move(offcut));
 }
 
 std::vector<CutMap::Offcut> CutMap::Separate(Bitmap& picture, const Rect& bounds) const {
     std::vector<Offcut> offcuts;
     if (!CutsAnything()) return offcuts;
+    const CellsOfTexels cells = CellsOf(picture, bounds);
     for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
-        if (auto offcut = TakePiece(piece, picture, bounds)) offcuts.push_back(std::move(*offcut));
+        if (auto offcut = TakePiece(piece, picture, bounds, cells)) offcuts.push_back(std::move(*offcut));
     }
-    const Vec2 texelSize = TexelSize(picture, bounds);
-    ForEachIn(picture.Area(), [&](Int2 at) {
-        Texel& texel = picture.At(at.x, at.y);
-        if (texel.a == 0) return;
-        const float share = LooseShare(CellAt(bounds.min + (Vec2(at) + 0.5F) * texelSize));
-        if (share > 0) ShadeEdge(texel, share);
-    });
+    for (int y = 0; y < picture.Height(); ++y) {
+        const int cellRow = cells.rows[static_cast<std::size_t>(y)];
+        const std::span<Texel> row = picture.Row(y);
+        for (int x = 0; x < picture.Width(); ++x) {
+            Texel& texel = row[static_cast<std::size_t>(x)];
+            if (texel.a == 0) continue;
+            const float share = LooseShare({cells.columns[static_cast<std::size_t>(x)], cellRow});
+            if (share > 0) ShadeEdge(texel, share);
+        }
+    }
     return offcuts;
 }
 

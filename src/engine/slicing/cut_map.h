@@ -58,13 +58,19 @@ private:
     void ShareOutKerf();
     /// Gives `mark` to the covered cells that are joined to `start`. True if they border on the kerf.
     bool Flood(Int2 start, std::int8_t mark);
-    void Grow(int piece, Int2 cell);
+    void Grow(int piece, const TexelRect& cells);
     /// Counts, for every cell, the loose cells around it, which each picture of the stack reads for its edge.
     void CountLooseAround();
     /// The share of the cells around this one that come loose.
     float LooseShare(Int2 cell) const;
     float LooseShareOutside(Int2 cell) const;
-    std::optional<Offcut> TakePiece(int piece, Bitmap& picture, const Rect& bounds) const;
+    /// The cell of each column and of each row of texels of a picture.
+    struct CellsOfTexels {
+        std::vector<int> columns;
+        std::vector<int> rows;
+    };
+    CellsOfTexels CellsOf(const Bitmap& picture, const Rect& bounds) const;
+    std::optional<Offcut> TakePiece(int piece, Bitmap& picture, const Rect& bounds, const CellsOfTexels& cells) const;
 
     Int2 CellAt(Vec2 point) const;
     Vec2 CentreOf(Int2 cell) const;
@@ -78,6 +84,8 @@ private:
     /// For each cell, the loose cells within the edge's reach; 0 where the cut is too far to count them.
     std::vector<std::uint8_t> looseAround_;
     std::vector<Int2> kerf_;
+    /// The cells that a flood has yet to spread from, kept to save allocating for each region.
+    std::vector<Int2> open_;
     /// The cells that hold each piece.
     std::vector<TexelRect> pieces_;
 };

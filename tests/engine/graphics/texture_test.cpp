@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/png.h"
+#include "engine/graphics/reduce.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,16 @@ TEST(Texture, ClampsWritesAndSamplesBetweenTexelCentres) {
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(0.25F, 0).a, 0);
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(0.5F, 0).a, 0.5F);
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(1, 1).a, 1);
+}
+
+TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
+    Bitmap bitmap(5, 3);
+    int seed = 7;
+    for (Texel& texel : bitmap.Texels()) {
+        const auto next = [&] { return static_cast<std::uint8_t>(seed = (seed * 73 + 41) % 256); };
+        texel = {next(), next(), next(), next()};
+    }
+    EXPECT_EQ(HalvedPremultiplied(bitmap), Halved(Premultiplied(bitmap, bitmap.Area())));
 }
 
 }  // namespace
