@@ -96,13 +96,15 @@ float Player::ThinkingTime() const {
 void Player::WatchTool() {
     if (tool_ && tool_->State() == ToolState::Used) {
         const std::string& name = std::exchange(tool_, nullptr)->GetNode().Name();
-        report_.tools.push_back(toolWasCarried_ ? name : "(" + name + ")");
+        const double seconds = Global<Clock>().now - toolOffered_;
+        report_.tools.push_back(toolWasCarried_ ? fmt::format("{} {:.0f}", name, seconds) : "(" + name + ")");
         shots_.emplace(Global<Clock>().now + 0.4, name + " done");
     }
     const Ref<core::RoleItem> holder = TrayHolder();
     if (!tool_ && holder && holder->usedTool() && holder->usedTool()->State() != ToolState::Used) {
         tool_ = holder->usedTool();
         toolWasCarried_ = false;
+        toolOffered_ = Global<Clock>().now;
     }
     if (tool_ && tool_->State() != ToolState::Ready) toolWasCarried_ = true;
 }

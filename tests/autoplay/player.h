@@ -13,7 +13,7 @@ struct LevelReport {
     /// From 1.
     int level = 0;
     std::string customer;
-    /// In the order of their use; a skipped one is in brackets.
+    /// In the order of their use with the seconds from offer to finish; a skipped one is in brackets.
     std::vector<std::string> tools;
     double seconds = 0;
 };
@@ -57,6 +57,7 @@ private:
     float workAge_ = 0;
     Ref<ToolBase> tool_;
     bool toolWasCarried_ = false;
+    double toolOffered_ = 0;
     int portraits_ = 0;
     /// Frames to be saved: when, on the game's clock, and under what name.
     std::multimap<double, std::string> shots_;
