@@ -48,8 +48,12 @@ int main(int argc, char** argv) try {
     autoplay::Player player(game);
     for (int played = 0; played < settings.levelCount; ++played) {
         const autoplay::LevelReport report = player.PlayLevel();
+        std::vector<std::string> tools;
+        for (std::size_t i = 0; i < report.tools.size(); ++i) {
+            tools.push_back(fmt::format("{} {:.0f}", report.tools[i], report.toolSeconds[i]));
+        }
         fmt::print("level {} ({}), {:.0f} s: {}\n", report.level, report.customer, report.seconds,
-                   fmt::join(report.tools, ", "));
+                   fmt::join(tools, ", "));
     }
     fmt::print("next is level {}\n", GameData::lvId() + 1);
     return EXIT_SUCCESS;

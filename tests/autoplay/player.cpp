@@ -41,7 +41,7 @@ LevelReport Player::PlayLevel() {
     while (core::GameData::lvId() == level) {
         const Ref<core::RoleItem> holder = TrayHolder();
         const double start = Global<Clock>().now;
-        report_ = {level + 1, holder->GetNode().Name(), {}, 0};
+        report_ = {.level = level + 1, .customer = holder->GetNode().Name()};
         portraits_ = 0;
         PlayUntil([&holder] { return !holder; });
         report_.seconds = Global<Clock>().now - start;
@@ -96,8 +96,8 @@ float Player::ThinkingTime() const {
 void Player::WatchTool() {
     if (tool_ && tool_->State() == ToolState::Used) {
         const std::string& name = std::exchange(tool_, nullptr)->GetNode().Name();
-        const double seconds = Global<Clock>().now - toolOffered_;
-        report_.tools.push_back(toolWasCarried_ ? fmt::format("{} {:.0f}", name, seconds) : "(" + name + ")");
+        report_.tools.push_back(toolWasCarried_ ? name : "(" + name + ")");
+        report_.toolSeconds.push_back(Global<Clock>().now - toolOffered_);
         shots_.emplace(Global<Clock>().now + 0.4, name + " done");
     }
     const Ref<core::RoleItem> holder = TrayHolder();

@@ -13,8 +13,10 @@ struct LevelReport {
     /// From 1.
     int level = 0;
     std::string customer;
-    /// In the order of their use with the seconds from offer to finish; a skipped one is in brackets.
+    /// In the order of their use; a skipped one is in brackets.
     std::vector<std::string> tools;
+    /// For each of them, the seconds from its offer to its finish.
+    std::vector<double> toolSeconds;
     double seconds = 0;
 };
 
