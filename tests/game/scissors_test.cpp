@@ -64,7 +64,8 @@ TEST(Scissors, AManLosesTheWholeCropAtOneCut) {
 
 TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
     Salon salon(9);
-    salon.player.PlayUntil([] { return IsCurrent(4001) || IsCurrent(3006); });
+    // The essence opens her first tray.
+    salon.player.PlayUntil([] { return IsCurrent(4009); });
     float farthest = 0;
     int cut = 0;
     salon.player.PlayUntil([&] {
