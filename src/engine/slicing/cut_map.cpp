@@ -187,16 +187,18 @@ void CutMap::ShareOutKerf() {
 // cell by cell took 49 look-ups for every texel of every picture.
 void CutMap::CountLooseAround() {
     const auto width = static_cast<std::size_t>(size_.x);
-    // For each cell, the loose cells of its row within reach.
+    // For each cell, the loose cells of its row within reach: a mark for each loose cell, with none beyond the grid,
+    // added up over the reach.
     std::vector<std::uint8_t> alongRows(cells_.size(), 0);
+    constexpr std::size_t kAcross = 2 * kEdgeReach + 1;
+    std::vector<std::uint8_t> isLoose(width + kAcross - 1, 0);
     for (int y = 0; y < size_.y; ++y) {
         const std::int8_t* row = &cells_[IndexOf({0, y})];
+        for (std::size_t x = 0; x < width; ++x) isLoose[x + kEdgeReach] = row[x] >= 0 ? 1 : 0;
         std::uint8_t* counts = &alongRows[IndexOf({0, y})];
-        int loose = 0;
-        for (int x = 0; x < size_.x + kEdgeReach; ++x) {
-            const int leaving = x - 2 * kEdgeReach - 1;
-            loose += (x < size_.x && row[x] >= 0 ? 1 : 0) - (leaving >= 0 && row[leaving] >= 0 ? 1 : 0);
-            if (x >= kEdgeReach) counts[x - kEdgeReach] = static_cast<std::uint8_t>(loose);
+        for (std::size_t shift = 0; shift < kAcross; ++shift) {
+            for (std::size_t x = 0; x < width; ++x)
+                counts[x] = static_cast<std::uint8_t>(counts[x] + isLoose[x + shift]);
         }
     }
     looseAround_.assign(cells_.size(), 0);
