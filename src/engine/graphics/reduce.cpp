@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstring>
 #include <span>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -89,8 +88,8 @@ void Unpremultiply(Bitmap& bitmap) {
 
 namespace {
 
-/// A row of a halved picture from two rows of the one before. An odd last column stands for itself and its neighbour.
-/// The even columns take no bounds check, so that the loop goes through vector instructions.
+/// A row of a halved picture from two rows of the one before. An odd last column stands for itself and its neighbour,
+/// apart from the loop over the pairs, which is left without a branch.
 void HalveRows(std::span<const Texel> lower, std::span<const Texel> upper, std::span<Texel> row) {
     const std::size_t pairs = lower.size() / 2;
     for (std::size_t x = 0; x < pairs; ++x) {
