@@ -1,10 +1,10 @@
 #include "engine/graphics/texture_uploader.h"
 
-#include <deque>
-#include <future>
+#include <functional>
 #include <thread>
 #include <utility>
 
+#include "engine/base/parallel.h"
 #include "engine/graphics/reduce.h"
 
 namespace engine {
@@ -60,20 +60,17 @@ TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texel
 }
 
 void TextureUploader::PreloadUnseen(float texelsPerPixel) {
-    if (Texture::Unseen().empty()) return;
+    std::vector<Texture*> textures = std::exchange(Texture::Unseen(), {});
+    std::erase_if(textures, [this](const Texture* texture) { return HasCopies(*texture); });
+    // The largest first, so that none is left to the end while the other workers wait.
+    std::ranges::stable_sort(textures, std::greater{}, [](const Texture* texture) {
+        return static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
+    });
     const bool withFullSize = LevelFor(texelsPerPixel) == 0;
-    const std::size_t decoders = std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders);
-    std::deque<std::pair<Texture*, std::future<Levels>>> running;
-    const auto finishOldest = [&] {
-        Upload(*running.front().first, running.front().second.get());
-        running.pop_front();
-    };
-    for (Texture* texture : std::exchange(Texture::Unseen(), {})) {
-        if (HasCopies(*texture)) continue;
-        if (running.size() == decoders) finishOldest();
-        running.emplace_back(texture, std::async(std::launch::async, BuildLevels, std::cref(*texture), withFullSize));
-    }
-    while (!running.empty()) finishOldest();
+    ForEachInParallel(
+        textures.size(), std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders),
+        [&](std::size_t i) { return BuildLevels(*textures[i], withFullSize); },
+        [&](std::size_t i, const Levels& levels) { Upload(*textures[i], levels); });
 }
 
 TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {

@@ -183,58 +183,60 @@ void CutMap::ShareOutKerf() {
     }
 }
 
-// Sums over the grid make each count four look-ups, where counting cell by cell took 49 for every texel of every
-// picture.
+// Counting along each row first, and then adding up the rows' counts, takes a few passes over the grid, where counting
+// cell by cell took 49 look-ups for every texel of every picture.
 void CutMap::CountLooseAround() {
-    const auto stride = static_cast<std::size_t>(size_.x) + 1;
-    std::vector<int> sums(stride * (static_cast<std::size_t>(size_.y) + 1), 0);
-    const auto sumAt = [&](int x, int y) -> int& {
-        return sums[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
-    };
+    const auto width = static_cast<std::size_t>(size_.x);
+    // For each cell, the loose cells of its row within reach: a mark for each loose cell, with none beyond the grid,
+    // added up over the reach.
+    std::vector<std::uint8_t> alongRows(cells_.size(), 0);
+    constexpr std::size_t kAcross = 2 * kEdgeReach + 1;
+    std::vector<std::uint8_t> isLoose(width + kAcross - 1, 0);
     for (int y = 0; y < size_.y; ++y) {
-        int row = 0;
-        for (int x = 0; x < size_.x; ++x) {
-            row += cells_[IndexOf({x, y})] >= 0 ? 1 : 0;
-            sumAt(x + 1, y + 1) = sumAt(x + 1, y) + row;
+        const std::int8_t* row = &cells_[IndexOf({0, y})];
+        for (std::size_t x = 0; x < width; ++x) isLoose[x + kEdgeReach] = row[x] >= 0 ? 1 : 0;
+        std::uint8_t* counts = &alongRows[IndexOf({0, y})];
+        for (std::size_t shift = 0; shift < kAcross; ++shift) {
+            for (std::size_t x = 0; x < width; ++x)
+                counts[x] = static_cast<std::uint8_t>(counts[x] + isLoose[x + shift]);
         }
     }
     looseAround_.assign(cells_.size(), 0);
-    ForEachIn({0, 0, size_.x, size_.y}, [&](Int2 cell) {
-        const TexelRect near = Around(cell, kEdgeReach).Intersection({0, 0, size_.x, size_.y});
-        const int loose = sumAt(near.right, near.top) - sumAt(near.left, near.top) - sumAt(near.right, near.bottom) +
-                          sumAt(near.left, near.bottom);
-        if (loose == 0) return;
-        // Nearly every cell is far from the cut, and its eight outermost neighbours say so.
-        bool isNearCut = false;
-        ForEachIn(Around({}, 1), [&](Int2 side) { isNearCut |= At(cell + side * kEdgeReach) >= 0; });
-        if (isNearCut) looseAround_[IndexOf(cell)] = static_cast<std::uint8_t>(loose);
-    });
+    nearCutRows_.assign(static_cast<std::size_t>(size_.y), false);
+    std::vector<std::uint8_t> around(width);
+    for (int y = 0; y < size_.y; ++y) {
+        std::ranges::fill(around, 0);
+        for (int near = std::max(y - kEdgeReach, 0); near <= std::min(y + kEdgeReach, size_.y - 1); ++near) {
+            const std::uint8_t* counts = &alongRows[IndexOf({0, near})];
+            for (std::size_t x = 0; x < width; ++x) around[x] = static_cast<std::uint8_t>(around[x] + counts[x]);
+        }
+        for (int x = 0; x < size_.x; ++x) {
+            // A loose texel is taken out of its picture, so its cell's count would never be read.
+            const std::uint8_t loose = around[static_cast<std::size_t>(x)];
+            if (loose == 0 || cells_[IndexOf({x, y})] >= 0) continue;
+            // Nearly every cell is far from the cut, and its eight outermost neighbours say so.
+            bool isNearCut = false;
+            ForEachIn(Around({}, 1), [&](Int2 side) { isNearCut |= At(Int2(x, y) + side * kEdgeReach) >= 0; });
+            if (!isNearCut) continue;
+            looseAround_[IndexOf({x, y})] = loose;
+            nearCutRows_[static_cast<std::size_t>(y)] = true;
+        }
+    }
 }
 
 float CutMap::LooseShare(Int2 cell) const {
-    if (cell.x < 0 || cell.y < 0 || cell.x >= size_.x || cell.y >= size_.y) return LooseShareOutside(cell);
     constexpr int kNear = (2 * kEdgeReach + 1) * (2 * kEdgeReach + 1);
     return static_cast<float>(looseAround_[IndexOf(cell)]) / static_cast<float>(kNear);
-}
-
-float CutMap::LooseShareOutside(Int2 cell) const {
-    bool isNearCut = false;
-    ForEachIn(Around({}, 1), [&](Int2 side) { isNearCut |= At(cell + side * kEdgeReach) >= 0; });
-    if (!isNearCut) return 0;
-
-    const TexelRect near = Around(cell, kEdgeReach);
-    int loose = 0;
-    ForEachIn(near, [&](Int2 each) { loose += At(each) >= 0 ? 1 : 0; });
-    return static_cast<float>(loose) / static_cast<float>(near.Width() * near.Height());
 }
 
 CutMap::CellsOfTexels CutMap::CellsOf(const Bitmap& picture, const Rect& bounds) const {
     const Vec2 texelSize = TexelSize(picture, bounds);
     CellsOfTexels cells;
+    // The grid spans every picture of the stack; the clamp only keeps rounding at a rim from leaving it.
     for (int x = 0; x < picture.Width(); ++x)
-        cells.columns.push_back(CellAt(bounds.min + (Vec2(x, 0) + 0.5F) * texelSize).x);
+        cells.columns.push_back(std::clamp(CellAt(bounds.min + (Vec2(x, 0) + 0.5F) * texelSize).x, 0, size_.x - 1));
     for (int y = 0; y < picture.Height(); ++y)
-        cells.rows.push_back(CellAt(bounds.min + (Vec2(0, y) + 0.5F) * texelSize).y);
+        cells.rows.push_back(std::clamp(CellAt(bounds.min + (Vec2(0, y) + 0.5F) * texelSize).y, 0, size_.y - 1));
     return cells;
 }
 
@@ -252,14 +254,14 @@ std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, cons
     Offcut offcut{piece, Bitmap(area.Width(), area.Height()), place};
     bool isBlank = true;
     for (int y = area.bottom; y < area.top; ++y) {
-        const int cellRow = cells.rows[static_cast<std::size_t>(y)];
+        const std::int8_t* cellRow = &cells_[IndexOf({0, cells.rows[static_cast<std::size_t>(y)]})];
         const std::span<Texel> row = picture.Row(y);
         const std::span<Texel> takenRow = offcut.bitmap.Row(y - area.bottom);
         for (int x = area.left; x < area.right; ++x) {
             // The colour goes along everywhere, so that filtering blends no black into the piece's edge.
             Texel& texel = row[static_cast<std::size_t>(x)];
             Texel& taken = takenRow[static_cast<std::size_t>(x - area.left)] = texel;
-            const bool belongs = At({cells.columns[static_cast<std::size_t>(x)], cellRow}) == piece;
+            const bool belongs = cellRow[cells.columns[static_cast<std::size_t>(x)]] == piece;
             (belongs ? texel : taken).a = 0;
             isBlank = isBlank && taken.a == 0;
         }
@@ -276,6 +278,7 @@ std::vector<CutMap::Offcut> CutMap::Separate(Bitmap& picture, const Rect& bounds
     }
     for (int y = 0; y < picture.Height(); ++y) {
         const int cellRow = cells.rows[static_cast<std::size_t>(y)];
+        if (!nearCutRows_[static_cast<std::size_t>(cellRow)]) continue;
         const std::span<Texel> row = picture.Row(y);
         for (int x = 0; x < picture.Width(); ++x) {
             Texel& texel = row[static_cast<std::size_t>(x)];

@@ -59,12 +59,12 @@ private:
     /// Gives `mark` to the covered cells that are joined to `start`. True if they border on the kerf.
     bool Flood(Int2 start, std::int8_t mark);
     void Grow(int piece, const TexelRect& cells);
-    /// Counts, for every cell, the loose cells around it, which each picture of the stack reads for its edge.
+    /// Counts, for every cell that stays, the loose cells around it, which each picture of the stack reads for its
+    /// edge.
     void CountLooseAround();
-    /// The share of the cells around this one that come loose.
+    /// The share of the cells around this one, which stays, that come loose.
     float LooseShare(Int2 cell) const;
-    float LooseShareOutside(Int2 cell) const;
-    /// The cell of each column and of each row of texels of a picture.
+    /// The cell of each column and of each row of texels of a picture of the stack.
     struct CellsOfTexels {
         std::vector<int> columns;
         std::vector<int> rows;
@@ -81,8 +81,10 @@ private:
     Vec2 origin_{};
     Int2 size_{};
     std::vector<std::int8_t> cells_;
-    /// For each cell, the loose cells within the edge's reach; 0 where the cut is too far to count them.
+    /// For each cell that stays, the loose cells within the edge's reach; 0 where the cut is too far to count them.
     std::vector<std::uint8_t> looseAround_;
+    /// Whether each row of cells has any that `looseAround_` counts for.
+    std::vector<bool> nearCutRows_;
     std::vector<Int2> kerf_;
     /// The cells that a flood has yet to spread from, kept to save allocating for each region.
     std::vector<Int2> open_;

@@ -27,6 +27,33 @@ TEST(Texture, ClampsWritesAndSamplesBetweenTexelCentres) {
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(1, 1).a, 1);
 }
 
+TEST(Reduce, PremultipliesEveryChannelAndAlphaRoundedDown) {
+    constexpr int kValues = 256;
+    Bitmap bitmap(kValues, kValues);
+    for (int a = 0; a < kValues; ++a) {
+        for (int c = 0; c < kValues; ++c) {
+            const auto channel = static_cast<std::uint8_t>(c);
+            bitmap.At(c, a) = {channel, static_cast<std::uint8_t>(kValues - 1 - c), channel,
+                               static_cast<std::uint8_t>(a)};
+        }
+    }
+    const auto expected = [](int channel, int alpha) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    // The whole, and a part of odd width that starts one texel in.
+    for (const TexelRect area : {bitmap.Area(), TexelRect{1, 0, kValues, kValues}}) {
+        const Bitmap premultiplied = Premultiplied(bitmap, area);
+        for (int a = 0; a < kValues; ++a) {
+            for (int c = area.left; c < kValues; ++c) {
+                const Texel texel = premultiplied.At(c - area.left, a);
+                ASSERT_EQ(texel, (Texel{expected(c, a), expected(kValues - 1 - c, a), expected(c, a),
+                                        static_cast<std::uint8_t>(a)}))
+                    << "channel " << c << ", alpha " << a;
+            }
+        }
+    }
+}
+
 TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
     Bitmap bitmap(5, 3);
     int seed = 7;
@@ -35,6 +62,19 @@ TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
         texel = {next(), next(), next(), next()};
     }
     EXPECT_EQ(HalvedPremultiplied(bitmap), Halved(Premultiplied(bitmap, bitmap.Area())));
+
+    // Each texel the rounded mean of four; the last column and row of an odd size stand for themselves twice.
+    const Bitmap halved = Halved(bitmap);
+    ASSERT_EQ(Int2(halved.Width(), halved.Height()), Int2(3, 2));
+    const auto mean = [](Texel a, Texel b, Texel c, Texel d) {
+        const auto channel = [&](std::uint8_t Texel::*of) {
+            return static_cast<std::uint8_t>((a.*of + b.*of + c.*of + d.*of + 2) / 4);
+        };
+        return Texel{channel(&Texel::r), channel(&Texel::g), channel(&Texel::b), channel(&Texel::a)};
+    };
+    EXPECT_EQ(halved.At(1, 0), mean(bitmap.At(2, 0), bitmap.At(3, 0), bitmap.At(2, 1), bitmap.At(3, 1)));
+    EXPECT_EQ(halved.At(2, 1), bitmap.At(4, 2));
+    EXPECT_EQ(halved.At(0, 1), mean(bitmap.At(0, 2), bitmap.At(1, 2), bitmap.At(0, 2), bitmap.At(1, 2)));
 }
 
 }  // namespace

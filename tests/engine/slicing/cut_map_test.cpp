@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "engine/base/random.h"
 
 namespace engine {
@@ -78,6 +80,56 @@ TEST_F(CutMapTest, ScribblesNeverAddAnythingNorTakeTheRoot) {
         ASSERT_TRUE(std::ranges::equal(sheet.Texels(), before.Texels(), isNoMoreSolid));
     }
     EXPECT_EQ(sheet.At(100, 180), kPaint);
+}
+
+/// Every texel that a cut leaves and takes, with the pieces' numbers and places, in one number.
+std::uint64_t Fingerprint(const Bitmap& rest, const std::vector<CutMap::Offcut>& offcuts) {
+    std::uint64_t hash = 0xcbf29ce484222325U;
+    const auto add = [&](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3U; };
+    const auto addBitmap = [&](const Bitmap& bitmap) {
+        add(static_cast<std::uint64_t>(bitmap.Width()) << 32U | static_cast<std::uint64_t>(bitmap.Height()));
+        for (const Texel texel : bitmap.Texels()) add(std::bit_cast<std::uint32_t>(texel));
+    };
+    addBitmap(rest);
+    for (const CutMap::Offcut& offcut : offcuts) {
+        add(static_cast<std::uint64_t>(offcut.piece));
+        for (const float corner : {offcut.bounds.min.x, offcut.bounds.min.y, offcut.bounds.max.x, offcut.bounds.max.y})
+            add(std::bit_cast<std::uint32_t>(corner));
+        addBitmap(offcut.bitmap);
+    }
+    return hash;
+}
+
+// Two pictures of other densities than the grid, with soft edges, holes and loose strands, cut along scribbles: what
+// each cut gives must not change by so much as a texel.
+TEST(CutMap, GivesTheSameTexelsAsEver) {
+    Random random(11);
+    const auto picture = [&](int width, int height) {
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool isStrand = (x / 7 + y / 31) % 3 != 0;
+                const auto alpha = static_cast<std::uint8_t>(isStrand ? random.Int(1, 255) : random.Int(0, 1) * 40);
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, alpha};
+            }
+        }
+        return bitmap;
+    };
+    constexpr Rect kLock{{0.3F, -0.4F}, {1.7F, 1.2F}};
+    const std::vector<std::uint64_t> expected{0x04b1568e81d76239U, 0x35bd53c12ee63d2aU, 0xf4102dea54985c02U,
+                                              0xad8d86463a715e27U, 0xdef9386bf601498fU, 0xa527de8c73b816deU};
+    for (const std::uint64_t fingerprint : expected) {
+        Bitmap sheet = picture(173, 151);
+        Bitmap lock = picture(61, 97);
+        Path path(random.Int(2, 12));
+        for (Vec2& point : path) point = {random.Float(-0.5F, 2.5F), random.Float(-0.5F, 1.6F)};
+        const std::array stack{PlacedBitmap{&sheet, kSheet}, PlacedBitmap{&lock, kLock}};
+        const CutMap map(stack, path, kTop);
+        std::vector<CutMap::Offcut> offcuts = map.Separate(sheet, kSheet);
+        std::ranges::move(map.Separate(lock, kLock), std::back_inserter(offcuts));
+        const std::uint64_t both = Fingerprint(sheet, offcuts) ^ Fingerprint(lock, {});
+        EXPECT_EQ(both, fingerprint);
+    }
 }
 
 }  // namespace
