@@ -27,6 +27,38 @@ TEST(Texture, ClampsWritesAndSamplesBetweenTexelCentres) {
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(1, 1).a, 1);
 }
 
+TEST(Reduce, PremultipliesEveryChannelByEveryAlphaRoundedToTheNearest) {
+    constexpr int kBytes = 256;
+    Bitmap bitmap(kBytes, kBytes);
+    for (int a = 0; a < kBytes; ++a) {
+        for (int c = 0; c < kBytes; ++c) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            bitmap.At(c, a) = {byte(c), byte(255 - c), byte(c ^ a), byte(a)};
+        }
+    }
+    const Bitmap premultiplied = Premultiplied(bitmap, bitmap.Area());
+    for (int a = 0; a < kBytes; ++a) {
+        for (int c = 0; c < kBytes; ++c) {
+            const Texel straight = bitmap.At(c, a);
+            const auto times = [a](int channel) { return static_cast<std::uint8_t>((channel * a + 127) / 255); };
+            const Texel expected{times(straight.r), times(straight.g), times(straight.b), straight.a};
+            ASSERT_EQ(premultiplied.At(c, a), expected) << "channel " << c << ", alpha " << a;
+        }
+    }
+}
+
+TEST(Reduce, HalvesByRoundedMeansAndRepeatsAnOddEdge) {
+    Bitmap bitmap(3, 1);
+    bitmap.At(0, 0) = {0, 1, 2, 255};
+    bitmap.At(1, 0) = {1, 2, 4, 255};
+    bitmap.At(2, 0) = {9, 200, 255, 7};
+    const Bitmap halved = Halved(bitmap);
+    ASSERT_EQ(halved.Width(), 2);
+    ASSERT_EQ(halved.Height(), 1);
+    EXPECT_EQ(halved.At(0, 0), (Texel{1, 2, 3, 255}));
+    EXPECT_EQ(halved.At(1, 0), (Texel{9, 200, 255, 7}));
+}
+
 TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
     Bitmap bitmap(5, 3);
     int seed = 7;
