@@ -113,6 +113,39 @@ TEST_F(Drawing, WhatAnOpaqueQuadOverTheWholeScreenHidesIsNotDrawn) {
     EXPECT_THAT(Shot().At(5, 100), LooksLike(kRed));
 }
 
+class DrawingOnALargeScreen : public Drawing {
+protected:
+    DrawingOnALargeScreen() : Drawing({400, 400}) { camera.size = 2; }
+};
+
+TEST_F(DrawingOnALargeScreen, AnOpaqueQuadLeavesOutJustWhatItPaintsOver) {
+    Show({400, 400, kRed}).GetNode().SetLocalScale({0.9F, 0.9F, 1});
+    Bitmap nearlyOpaque(200, 200, kGreen);
+    nearlyOpaque.At(0, 0).a = 254;
+    auto& cover = Show(std::move(nearlyOpaque));
+    cover.order = 1;
+    const auto blended = cover.sprite;
+    const auto opaque = Sprite::Over(std::make_shared<Texture>(Bitmap(200, 200, kGreen)));
+    // Off the pixel grid, upright and tilted, so that edges pass close by pixel centres.
+    for (const Vec3 rotation : {Vec3(0), Vec3(0, 0, 4)}) {
+        cover.GetNode().SetLocalPose({{0.003F, 0.002F, 0}, rotation, Vec3(1)});
+        cover.sprite = blended;
+        const Bitmap drawnWhole = Shot();
+        cover.sprite = opaque;
+        Shot();
+        const std::size_t drawn = renderer.DrawnBatches();
+        const Bitmap drawnRound = Shot();
+        EXPECT_EQ(renderer.DrawnBatches() - drawn, 5) << "the red square in four pieces round the green";
+        int unlike = 0;
+        for (int y = 0; y < drawnRound.Height(); ++y) {
+            for (int x = 0; x < drawnRound.Width(); ++x) {
+                unlike += testing::Value(drawnRound.At(x, y), LooksLike(drawnWhole.At(x, y))) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
 TEST_F(Drawing, ATargetIsDrawnAgainOnlyWhenItsPictureChanges) {
     auto& shown = Show({20, 20, kRed});
     auto& second = AddNode("Second").Add<Camera>();

@@ -25,9 +25,9 @@ struct Vertex {
 /// Neighbouring calls with one texture become one batch. A texture shown smaller than it is gets drawn from a reduced
 /// copy, so that it does not shimmer; the first triangle of a call decides which.
 ///
-/// Batches reach the device only when the picture is finished or flushed. Whatever an opaque quad over the whole
-/// picture hides is left out, and a target texture whose picture is the same as last time, from unchanged textures,
-/// keeps it and is not drawn again.
+/// Batches reach the device only when the picture is finished or flushed. Whatever an opaque quad hides is left out,
+/// and a target texture whose picture is the same as last time, from unchanged textures, keeps it and is not drawn
+/// again.
 class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
@@ -82,7 +82,9 @@ private:
     };
 
     void CloseBatch();
-    bool Covers(std::span<const Vertex> vertices, std::span<const int> indices) const;
+    std::optional<TexelRect> HiddenBy(std::span<const Vertex> vertices, std::span<const int> indices) const;
+    void Hide(const TexelRect& hidden);
+    TexelRect Picture() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     /// Whether the target already holds the picture that the pending batches would draw.
     bool HoldsPending(const Kept& kept) const;
     void SetDeviceTarget(Surface* target);
