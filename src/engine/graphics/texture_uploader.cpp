@@ -79,15 +79,22 @@ void TextureUploader::PreloadUnseen(float texelsPerPixel) {
 TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
     Levels levels;
     auto& bitmaps = levels.bitmaps;
-    const Bitmap decoded = texture.bitmap_.Empty() ? texture.Decode() : Bitmap();
+    Bitmap decoded = texture.bitmap_.Empty() ? texture.Decode() : Bitmap();
     const Bitmap& texels = texture.bitmap_.Empty() ? decoded : texture.bitmap_;
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
     levels.opaque = IsOpaque(texels);
+    // Premultiplying an opaque picture changes nothing, so one decoded for the device goes there as it is.
     if (withFullSize) {
-        bitmaps[0] = Premultiplied(texels, texture.Area());
+        if (!levels.opaque) {
+            bitmaps[0] = Premultiplied(texels, texture.Area());
+        } else if (decoded.Empty()) {
+            bitmaps[0] = texels;
+        } else {
+            bitmaps[0] = std::move(decoded);
+        }
         bitmaps[1] = Halved(bitmaps[0]);
     } else {
-        bitmaps[1] = HalvedPremultiplied(texels);
+        bitmaps[1] = levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
     }
     for (std::size_t level = 2; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
     return levels;
