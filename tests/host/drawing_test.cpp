@@ -113,6 +113,30 @@ TEST_F(Drawing, WhatAnOpaqueQuadOverTheWholeScreenHidesIsNotDrawn) {
     EXPECT_THAT(Shot().At(5, 100), LooksLike(kRed));
 }
 
+TEST_F(Drawing, CallsOnOneTextureJoinAcrossOthersThatTheyDoNotMeet) {
+    // A shade short of opaque, so that none hides another.
+    const auto nearly = [](Texel texel) { return Texel{texel.r, texel.g, texel.b, 254}; };
+    auto& first = Show({20, 20, nearly(kRed)});
+    first.GetNode().SetPosition({-0.3F, 0.5F, 0});
+    auto& between = Show({20, 20, nearly(kGreen)});
+    between.order = 1;
+    between.GetNode().SetPosition({0.3F, 0.5F, 0});
+    auto& again = AddNode("Again").Add<SpriteRenderer>();
+    again.sprite = first.sprite;
+    again.order = 2;
+    for (const auto& [place, batches, onTheGreen] :
+         {std::tuple{Vec3(-0.3F, -0.5F, 0), 2, kGreen}, {Vec3(0.3F, 0.5F, 0), 3, kRed}}) {
+        again.GetNode().SetPosition(place);
+        Shot();
+        const std::size_t drawn = renderer.DrawnBatches();
+        const Bitmap shot = Shot();
+        EXPECT_EQ(renderer.DrawnBatches() - drawn, batches);
+        EXPECT_THAT(shot.At(20, 150), LooksLike(kRed));
+        EXPECT_THAT(shot.At(80, 150), LooksLike(onTheGreen));
+        EXPECT_THAT(shot.At(20, 50), LooksLike(batches == 2 ? kRed : kBlack));
+    }
+}
+
 class DrawingOnALargeScreen : public Drawing {
 protected:
     DrawingOnALargeScreen() : Drawing({400, 400}) { camera.size = 2; }

@@ -22,11 +22,14 @@ int Area(const TexelRect& rect) {
     return rect.Empty() ? 0 : rect.Width() * rect.Height();
 }
 
+/// A batch may move in front of this many others that it does not overlap, to join one that draws alike.
+constexpr int kMostBatchesPassed = 32;
+
 /// The pixels that the triangles may touch: all those that a box round the corners meets.
-TexelRect Reach(std::span<const RenderDevice::Vertex> vertices) {
+TexelRect Reach(const auto& vertices) {
     Vec2 low = vertices.front().position;
     Vec2 high = low;
-    for (const RenderDevice::Vertex& vertex : vertices) {
+    for (const auto& vertex : vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
@@ -107,15 +110,33 @@ void Renderer::Draw(Texture* texture, std::span<const Vertex> vertices, std::spa
     // Blending is a large share of what a pixel costs without a graphics card, and backdrops need none.
     const bool blend = !prepared.opaque || std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 1; });
     if (const std::optional<TexelRect> hidden = blend ? std::nullopt : HiddenBy(vertices, indices)) Hide(*hidden);
-    if (prepared.surface != surface_ || blend != blend_) CloseBatch();
-    surface_ = std::move(prepared.surface);
-    blend_ = blend;
-
-    const int first = static_cast<int>(vertices_.size());
-    for (const int index : indices) indices_.push_back(first + index);
-    for (const Vertex& vertex : vertices) {
-        vertices_.push_back({vertex.position, vertex.uv * prepared.uvScale, Premultiplied(vertex.color)});
+    const TexelRect reach = Reach(vertices);
+    Batch* batch = &open_;
+    if (prepared.surface != open_.surface || blend != open_.blend) {
+        CloseBatch();
+        batch = JoinableBatch(prepared.surface, blend, reach);
+        if (!batch) batch = &open_;
     }
+    batch->surface = std::move(prepared.surface);
+    batch->blend = blend;
+    batch->clip = clip_;
+    batch->reach = batch->reach.Union(reach);
+    const int first = static_cast<int>(batch->vertices.size());
+    for (const int index : indices) batch->indices.push_back(first + index);
+    for (const Vertex& vertex : vertices) {
+        batch->vertices.push_back({vertex.position, vertex.uv * prepared.uvScale, Premultiplied(vertex.color)});
+    }
+}
+
+/// An earlier batch that draws from the same copy in the same way, if the call meets none of those after it: pixels
+/// that no two of them share come out the same in any order, and every texture switched to costs the device dearly.
+Renderer::Batch* Renderer::JoinableBatch(const std::shared_ptr<Surface>& surface, bool blend, const TexelRect& reach) {
+    const auto passable = std::min(pending_.size(), static_cast<std::size_t>(kMostBatchesPassed));
+    for (auto batch = pending_.rbegin(); batch != pending_.rbegin() + static_cast<std::ptrdiff_t>(passable); ++batch) {
+        if (batch->surface == surface && batch->blend == blend && batch->clip == clip_) return &*batch;
+        if (!batch->reach.Intersection(reach).Empty()) return nullptr;
+    }
+    return nullptr;
 }
 
 void Renderer::DrawQuad(Texture* texture, std::span<const Vertex, 4> corners) {
@@ -182,12 +203,8 @@ Bitmap Renderer::ReadPixels(Texture& texture) {
 }
 
 void Renderer::CloseBatch() {
-    if (!indices_.empty()) {
-        pending_.push_back({std::move(surface_), blend_, clip_, std::move(vertices_), std::move(indices_)});
-    }
-    surface_.reset();
-    vertices_.clear();
-    indices_.clear();
+    if (!open_.indices.empty()) pending_.push_back(std::move(open_));
+    open_ = {};
 }
 
 /// The pixels that the call surely paints over if it is one opaque quad: a box of those whose centres lie inside it.
@@ -219,7 +236,7 @@ void Renderer::Hide(const TexelRect& hidden) {
     CloseBatch();
     std::vector<Batch> kept;
     for (Batch& batch : pending_) {
-        const TexelRect area = Reach(batch.vertices).Intersection(batch.clip.value_or(Picture()));
+        const TexelRect area = batch.reach.Intersection(batch.clip.value_or(Picture()));
         const TexelRect overlap = area.Intersection(hidden);
         if (overlap == area || area.Empty()) continue;
         if (Area(overlap) < kPixelsWorthCutting) {
