@@ -137,6 +137,7 @@ TEST_F(Drawing, CallsOnOneTextureJoinAcrossOthersThatTheyDoNotMeet) {
     }
 }
 
+/// Room for quads that hide more pixels than are worth cutting round: the game's area is 400 pixels high.
 class DrawingOnALargeScreen : public Drawing {
 protected:
     DrawingOnALargeScreen() : Drawing({400, 400}) { camera.size = 2; }
@@ -168,6 +169,45 @@ TEST_F(DrawingOnALargeScreen, AnOpaqueQuadLeavesOutJustWhatItPaintsOver) {
         }
         EXPECT_EQ(unlike, 0);
     }
+}
+
+TEST_F(DrawingOnALargeScreen, AQuadFromAPanelsOpaqueMiddleHidesWhatLiesBeneath) {
+    const auto panel = [](Texel middle) {
+        Bitmap bitmap(200, 200, kGreen);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (std::min({x, y, 199 - x, 199 - y}) < 20) bitmap.At(x, y).a = 0;
+            }
+        }
+        bitmap.At(100, 100) = middle;
+        return std::make_shared<Texture>(std::move(bitmap));
+    };
+    Texture under(Bitmap(400, 400, {255, 0, 0, 254}));
+    const auto quad = [](Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh) {
+        const auto corner = [&](Vec2 at) {
+            return Vertex{low + (high - low) * at, uvLow + (uvHigh - uvLow) * at, kWhite};
+        };
+        return std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    };
+    const auto draw = [&](Texture& over) {
+        renderer.Begin(nullptr, ToColor(kBlack));
+        renderer.DrawQuad(&under, quad({10.3F, 10.2F}, {280.3F, 380.2F}, {0, 0}, {1, 1}));
+        renderer.DrawQuad(&over, quad({60.3F, 100.2F}, {240.3F, 300.2F}, {0.25F, 0.25F}, {0.75F, 0.75F}));
+        const std::size_t drawn = renderer.DrawnBatches();
+        Bitmap shot = renderer.ReadScreen();
+        return std::pair(std::move(shot), renderer.DrawnBatches() - drawn);
+    };
+    const auto [drawnWhole, whole] = draw(*panel({0, 255, 0, 254}));
+    const auto [drawnRound, round] = draw(*panel(kGreen));
+    EXPECT_EQ(whole, 2);
+    EXPECT_EQ(round, 5) << "the red square in four pieces round the panel's middle";
+    int unlike = 0;
+    for (int y = 0; y < drawnRound.Height(); ++y) {
+        for (int x = 0; x < drawnRound.Width(); ++x) {
+            unlike += testing::Value(drawnRound.At(x, y), LooksLike(drawnWhole.At(x, y))) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST_F(Drawing, ATargetIsDrawnAgainOnlyWhenItsPictureChanges) {

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 #include <utility>
 
 #include "engine/graphics/reduce.h"
@@ -21,6 +22,10 @@ constexpr int kPixelsWorthCutting = 128 * 128;
 int Area(const TexelRect& rect) {
     return rect.Empty() ? 0 : rect.Width() * rect.Height();
 }
+
+/// How far from a point of a picture, in its own texels, filtering the smallest copy may reach: a texel either way, of
+/// eight.
+constexpr float kSampledBeyond = 16;
 
 /// A batch may move in front of this many others that it does not overlap, to join one that draws alike.
 constexpr int kMostBatchesPassed = 32;
@@ -109,7 +114,11 @@ void Renderer::Draw(Texture* texture, std::span<const Vertex> vertices, std::spa
     }
     // Blending is a large share of what a pixel costs without a graphics card, and backdrops need none.
     const bool blend = !prepared.opaque || std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 1; });
-    if (const std::optional<TexelRect> hidden = blend ? std::nullopt : HiddenBy(vertices, indices)) Hide(*hidden);
+    if (!blend) {
+        if (const std::optional<TexelRect> hidden = HiddenBy(vertices, indices)) Hide(*hidden);
+    } else if (texture && !prepared.opaqueCore.Empty()) {
+        HideUnderCore(*texture, prepared.opaqueCore, vertices, indices);
+    }
     const TexelRect reach = Reach(vertices);
     Batch* batch = &open_;
     if (prepared.surface != open_.surface || blend != open_.blend) {
@@ -228,6 +237,29 @@ std::optional<TexelRect> Renderer::HiddenBy(std::span<const Vertex> vertices, st
                              Vec2(box.right - 1, box.top - 1), Vec2(box.left, box.top - 1)};
     const bool inside = std::ranges::all_of(centres, [&](Vec2 pixel) { return IsInside(corners, pixel + 0.5F); });
     return inside ? std::optional(box) : std::nullopt;
+}
+
+/// Blended quads paint over what lies beneath as surely as opaque ones do where all the texels that they sample are
+/// opaque: a panel's middle, for one.
+void Renderer::HideUnderCore(const Texture& texture, const TexelRect& core, std::span<const Vertex> vertices,
+                             std::span<const int> indices) {
+    if (std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 1; })) return;
+    const std::size_t quads = vertices.size() / 4;
+    if (indices.size() != quads * kQuadIndices.size()) return;
+    const Rect within{Vec2(core.left, core.bottom) + kSampledBeyond, Vec2(core.right, core.top) - kSampledBeyond};
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const auto corners = vertices.subspan(4 * quad, 4);
+        const auto own = indices.subspan(kQuadIndices.size() * quad, kQuadIndices.size());
+        const auto first = static_cast<int>(4 * quad);
+        if (!std::ranges::equal(own, kQuadIndices, {}, [first](int index) { return index - first; })) return;
+        const bool sampledOpaque = std::ranges::all_of(corners, [&](const Vertex& corner) {
+            const Vec2 texel = corner.uv * Vec2(texture.Size());
+            return glm::all(glm::greaterThanEqual(texel, within.min)) &&
+                   glm::all(glm::lessThanEqual(texel, within.max));
+        });
+        if (!sampledOpaque) continue;
+        if (const std::optional<TexelRect> hidden = HiddenBy(corners, kQuadIndices)) Hide(*hidden);
+    }
 }
 
 /// Leaves out of the batches so far the pixels that an opaque quad is about to replace: a batch that lies wholly

@@ -87,6 +87,8 @@ private:
     Batch* JoinableBatch(const std::shared_ptr<Surface>& surface, bool blend, const TexelRect& reach);
     std::optional<TexelRect> HiddenBy(std::span<const Vertex> vertices, std::span<const int> indices) const;
     void Hide(const TexelRect& hidden);
+    void HideUnderCore(const Texture& texture, const TexelRect& core, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
     TexelRect Picture() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     /// Whether the target already holds the picture that the pending batches would draw.
     bool HoldsPending(const Kept& kept) const;
