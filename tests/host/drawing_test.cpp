@@ -137,6 +137,15 @@ TEST_F(Drawing, CallsOnOneTextureJoinAcrossOthersThatTheyDoNotMeet) {
     }
 }
 
+int PixelsUnlike(const Bitmap& shot, const Bitmap& expected) {
+    int unlike = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x)
+            unlike += testing::Value(shot.At(x, y), LooksLike(expected.At(x, y))) ? 0 : 1;
+    }
+    return unlike;
+}
+
 /// Room for quads that hide more pixels than are worth cutting round: the game's area is 400 pixels high.
 class DrawingOnALargeScreen : public Drawing {
 protected:
@@ -161,13 +170,7 @@ TEST_F(DrawingOnALargeScreen, AnOpaqueQuadLeavesOutJustWhatItPaintsOver) {
         const std::size_t drawn = renderer.DrawnBatches();
         const Bitmap drawnRound = Shot();
         EXPECT_EQ(renderer.DrawnBatches() - drawn, 5) << "the red square in four pieces round the green";
-        int unlike = 0;
-        for (int y = 0; y < drawnRound.Height(); ++y) {
-            for (int x = 0; x < drawnRound.Width(); ++x) {
-                unlike += testing::Value(drawnRound.At(x, y), LooksLike(drawnWhole.At(x, y))) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(unlike, 0);
+        EXPECT_EQ(PixelsUnlike(drawnRound, drawnWhole), 0);
     }
 }
 
@@ -201,13 +204,7 @@ TEST_F(DrawingOnALargeScreen, AQuadFromAPanelsOpaqueMiddleHidesWhatLiesBeneath) 
     const auto [drawnRound, round] = draw(*panel(kGreen));
     EXPECT_EQ(whole, 2);
     EXPECT_EQ(round, 5) << "the red square in four pieces round the panel's middle";
-    int unlike = 0;
-    for (int y = 0; y < drawnRound.Height(); ++y) {
-        for (int x = 0; x < drawnRound.Width(); ++x) {
-            unlike += testing::Value(drawnRound.At(x, y), LooksLike(drawnWhole.At(x, y))) ? 0 : 1;
-        }
-    }
-    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(PixelsUnlike(drawnRound, drawnWhole), 0);
 }
 
 TEST_F(Drawing, ATargetIsDrawnAgainOnlyWhenItsPictureChanges) {
