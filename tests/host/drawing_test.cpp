@@ -113,6 +113,100 @@ TEST_F(Drawing, WhatAnOpaqueQuadOverTheWholeScreenHidesIsNotDrawn) {
     EXPECT_THAT(Shot().At(5, 100), LooksLike(kRed));
 }
 
+TEST_F(Drawing, CallsOnOneTextureJoinAcrossOthersThatTheyDoNotMeet) {
+    // A shade short of opaque, so that none hides another.
+    const auto nearly = [](Texel texel) { return Texel{texel.r, texel.g, texel.b, 254}; };
+    auto& first = Show({20, 20, nearly(kRed)});
+    first.GetNode().SetPosition({-0.3F, 0.5F, 0});
+    auto& between = Show({20, 20, nearly(kGreen)});
+    between.order = 1;
+    between.GetNode().SetPosition({0.3F, 0.5F, 0});
+    auto& again = AddNode("Again").Add<SpriteRenderer>();
+    again.sprite = first.sprite;
+    again.order = 2;
+    for (const auto& [place, batches, onTheGreen] :
+         {std::tuple{Vec3(-0.3F, -0.5F, 0), 2, kGreen}, {Vec3(0.3F, 0.5F, 0), 3, kRed}}) {
+        again.GetNode().SetPosition(place);
+        Shot();
+        const std::size_t drawn = renderer.DrawnBatches();
+        const Bitmap shot = Shot();
+        EXPECT_EQ(renderer.DrawnBatches() - drawn, batches);
+        EXPECT_THAT(shot.At(20, 150), LooksLike(kRed));
+        EXPECT_THAT(shot.At(80, 150), LooksLike(onTheGreen));
+        EXPECT_THAT(shot.At(20, 50), LooksLike(batches == 2 ? kRed : kBlack));
+    }
+}
+
+int PixelsUnlike(const Bitmap& shot, const Bitmap& expected) {
+    int unlike = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x)
+            unlike += testing::Value(shot.At(x, y), LooksLike(expected.At(x, y))) ? 0 : 1;
+    }
+    return unlike;
+}
+
+/// Room for quads that hide more pixels than are worth cutting round: the game's area is 400 pixels high.
+class DrawingOnALargeScreen : public Drawing {
+protected:
+    DrawingOnALargeScreen() : Drawing({400, 400}) { camera.size = 2; }
+};
+
+TEST_F(DrawingOnALargeScreen, AnOpaqueQuadLeavesOutJustWhatItPaintsOver) {
+    Show({400, 400, kRed}).GetNode().SetLocalScale({0.9F, 0.9F, 1});
+    Bitmap nearlyOpaque(200, 200, kGreen);
+    nearlyOpaque.At(0, 0).a = 254;
+    auto& cover = Show(std::move(nearlyOpaque));
+    cover.order = 1;
+    const auto blended = cover.sprite;
+    const auto opaque = Sprite::Over(std::make_shared<Texture>(Bitmap(200, 200, kGreen)));
+    // Off the pixel grid, upright and tilted, so that edges pass close by pixel centres.
+    for (const Vec3 rotation : {Vec3(0), Vec3(0, 0, 4)}) {
+        cover.GetNode().SetLocalPose({{0.003F, 0.002F, 0}, rotation, Vec3(1)});
+        cover.sprite = blended;
+        const Bitmap drawnWhole = Shot();
+        cover.sprite = opaque;
+        Shot();
+        const std::size_t drawn = renderer.DrawnBatches();
+        const Bitmap drawnRound = Shot();
+        EXPECT_EQ(renderer.DrawnBatches() - drawn, 5) << "the red square in four pieces round the green";
+        EXPECT_EQ(PixelsUnlike(drawnRound, drawnWhole), 0);
+    }
+}
+
+TEST_F(DrawingOnALargeScreen, AQuadFromAPanelsOpaqueMiddleHidesWhatLiesBeneath) {
+    const auto panel = [](Texel middle) {
+        Bitmap bitmap(200, 200, kGreen);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (std::min({x, y, 199 - x, 199 - y}) < 20) bitmap.At(x, y).a = 0;
+            }
+        }
+        bitmap.At(100, 100) = middle;
+        return std::make_shared<Texture>(std::move(bitmap));
+    };
+    Texture under(Bitmap(400, 400, {255, 0, 0, 254}));
+    const auto quad = [](Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh) {
+        const auto corner = [&](Vec2 at) {
+            return Vertex{low + (high - low) * at, uvLow + (uvHigh - uvLow) * at, kWhite};
+        };
+        return std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    };
+    const auto draw = [&](Texture& over) {
+        renderer.Begin(nullptr, ToColor(kBlack));
+        renderer.DrawQuad(&under, quad({10.3F, 10.2F}, {280.3F, 380.2F}, {0, 0}, {1, 1}));
+        renderer.DrawQuad(&over, quad({60.3F, 100.2F}, {240.3F, 300.2F}, {0.25F, 0.25F}, {0.75F, 0.75F}));
+        const std::size_t drawn = renderer.DrawnBatches();
+        Bitmap shot = renderer.ReadScreen();
+        return std::pair(std::move(shot), renderer.DrawnBatches() - drawn);
+    };
+    const auto [drawnWhole, whole] = draw(*panel({0, 255, 0, 254}));
+    const auto [drawnRound, round] = draw(*panel(kGreen));
+    EXPECT_EQ(whole, 2);
+    EXPECT_EQ(round, 5) << "the red square in four pieces round the panel's middle";
+    EXPECT_EQ(PixelsUnlike(drawnRound, drawnWhole), 0);
+}
+
 TEST_F(Drawing, ATargetIsDrawnAgainOnlyWhenItsPictureChanges) {
     auto& shown = Show({20, 20, kRed});
     auto& second = AddNode("Second").Add<Camera>();

@@ -1,75 +1,64 @@
 #include "engine/graphics/reduce.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <span>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int kOpaque = 255;
 
-/// Two texels, a channel to each 16-bit lane, which leaves room above it for products and sums.
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(8)));
-
-Lanes Widened(const Texel* two) {
-    Bytes bytes;
-    std::memcpy(&bytes, two, sizeof bytes);
-    return __builtin_convertvector(bytes, Lanes);
-}
-
-/// The first texel of the two.
-Texel Narrowed(Lanes lanes) {
-    using FourLanes = std::uint16_t __attribute__((vector_size(8)));
-    using FourBytes = std::uint8_t __attribute__((vector_size(4)));
-    const FourLanes first = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3);
-    return std::bit_cast<Texel>(__builtin_convertvector(first, FourBytes));
-}
-
-/// Each colour times its alpha, divided by 255 and rounded down as `(channel * alpha + 127) / 255`, with shifts in
-/// place of the division. The rounding leaves an opaque channel as it was and makes a clear texel all 0.
-Lanes Premultiplied(Lanes texels) {
-    const Lanes alpha = __builtin_shufflevector(texels, texels, 3, 3, 3, 3, 7, 7, 7, 7);
-    const Lanes product = texels * alpha + 127;
-    const Lanes scaled = (product + 1 + (product >> 8)) >> 8;
-    constexpr Lanes kAlpha{0, 0, 0, UINT16_MAX, 0, 0, 0, UINT16_MAX};
-    return (scaled & ~kAlpha) | (texels & kAlpha);
-}
-
-Texel Premultiplied(Texel texel) {
-    const std::array two{texel, texel};
-    return Narrowed(Premultiplied(Widened(two.data())));
+/// Multiplies each colour channel by alpha as (channel * alpha + 127) / 255 would, two channels at a time in the
+/// 16-bit lanes of a word: with x = product + 128, (x + (x >> 8)) >> 8 is that quotient for any two bytes, and no lane
+/// carries into the next. No branches, so that whole rows go through vector instructions; the rounding leaves an
+/// opaque channel as it was and makes a clear texel all 0.
+std::uint32_t Premultiplied(std::uint32_t texel) {
+    constexpr std::uint32_t kAlternateBytes = 0x00ff00ff;
+    constexpr std::uint32_t kHalves = 0x00800080;
+    constexpr std::uint32_t kAlpha = 0xff000000;
+    const std::uint32_t alpha = texel >> 24U;
+    const auto scale = [alpha](std::uint32_t pair) {
+        const std::uint32_t x = pair * alpha + kHalves;
+        return ((x + ((x >> 8U) & kAlternateBytes)) >> 8U) & kAlternateBytes;
+    };
+    return scale(texel & kAlternateBytes) | scale((texel >> 8U) & 0xffU) << 8U | (texel & kAlpha);
 }
 
 /// Averages two channels at a time, each with a spare byte above it for the carry.
-Texel Mean(Texel a, Texel b, Texel c, Texel d) {
+std::uint32_t Mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     constexpr std::uint32_t kAlternateBytes = 0x00ff00ff;
     constexpr std::uint32_t kRounding = 0x00020002;
-    const auto mean = [&](int shift) {
-        const auto pair = [&](Texel texel) { return (std::bit_cast<std::uint32_t>(texel) >> shift) & kAlternateBytes; };
-        return (((pair(a) + pair(b) + pair(c) + pair(d) + kRounding) >> 2) & kAlternateBytes) << shift;
+    const auto mean = [&](unsigned shift) {
+        const auto pair = [&](std::uint32_t texel) { return (texel >> shift) & kAlternateBytes; };
+        return (((pair(a) + pair(b) + pair(c) + pair(d) + kRounding) >> 2U) & kAlternateBytes) << shift;
     };
-    return std::bit_cast<Texel>(mean(0) | mean(8));
+    return mean(0) | mean(8);
+}
+
+std::uint32_t Load(const Texel* texel) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, texel, sizeof(word));
+    return word;
+}
+
+void Store(Texel* texel, std::uint32_t word) {
+    std::memcpy(static_cast<void*>(texel), &word, sizeof(word));
+}
+
+/// Whole words through `std::memcpy`, which the vectoriser takes and a `std::bit_cast` in memory would stop.
+void PremultiplyRow(const Texel* from, int width, Texel* to) {
+    for (int x = 0; x < width; ++x) Store(to + x, Premultiplied(Load(from + x)));
 }
 
 }  // namespace
 
 Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area) {
     Bitmap result(area.Width(), area.Height());
-    const auto pairs = static_cast<std::size_t>(area.Width() / 2);
     for (int y = 0; y < area.Height(); ++y) {
-        const auto from = bitmap.Row(area.bottom + y).subspan(static_cast<std::size_t>(area.left));
-        const auto to = result.Row(y);
-        for (std::size_t x = 0; x < pairs; ++x) {
-            const auto two = std::bit_cast<std::array<Texel, 2>>(
-                __builtin_convertvector(Premultiplied(Widened(&from[2 * x])), Bytes));
-            to[2 * x] = two[0];
-            to[2 * x + 1] = two[1];
-        }
-        if (2 * pairs < to.size()) to.back() = Premultiplied(from[2 * pairs]);
+        PremultiplyRow(bitmap.Row(area.bottom + y).data() + area.left, area.Width(), result.Row(y).data());
     }
     return result;
 }
@@ -88,53 +77,46 @@ void Unpremultiply(Bitmap& bitmap) {
 
 namespace {
 
-/// A row of a halved picture from two rows of the one before. An odd last column stands for itself and its neighbour,
-/// apart from the loop over the pairs, which is left without a branch.
-void HalveRows(std::span<const Texel> lower, std::span<const Texel> upper, std::span<Texel> row) {
-    const std::size_t pairs = lower.size() / 2;
-    for (std::size_t x = 0; x < pairs; ++x) {
-        row[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+/// One row of a halved picture from two of `width` texels. A last odd column is its own neighbour; the whole pairs
+/// before it are left to the vectoriser.
+void HalveRow(const Texel* lower, const Texel* upper, int width, Texel* row) {
+    const std::ptrdiff_t pairs = width / 2;
+    for (std::ptrdiff_t x = 0; x < pairs; ++x) {
+        Store(row + x,
+              Mean(Load(lower + 2 * x), Load(lower + 2 * x + 1), Load(upper + 2 * x), Load(upper + 2 * x + 1)));
     }
-    if (pairs < row.size()) row[pairs] = Mean(lower.back(), lower.back(), upper.back(), upper.back());
+    if (width % 2 != 0) {
+        const std::uint32_t below = Load(lower + 2 * pairs);
+        const std::uint32_t above = Load(upper + 2 * pairs);
+        Store(row + pairs, Mean(below, below, above, above));
+    }
 }
 
-Bitmap HalfSize(const Bitmap& bitmap) {
-    return {(bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2};
-}
-
-/// The row above `y`, or `y` itself at the top of a picture of odd height.
-int UpperRow(const Bitmap& bitmap, int y) {
-    return std::min(y + 1, bitmap.Height() - 1);
+/// The rows that `HalveRow` takes for row `y` of the result; a last odd row is its own neighbour.
+std::pair<int, int> RowsUnder(const Bitmap& bitmap, int y) {
+    return {2 * y, std::min(2 * y + 1, bitmap.Height() - 1)};
 }
 
 }  // namespace
 
 Bitmap Halved(const Bitmap& bitmap) {
-    Bitmap result = HalfSize(bitmap);
+    Bitmap result((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
     for (int y = 0; y < result.Height(); ++y) {
-        HalveRows(bitmap.Row(2 * y), bitmap.Row(UpperRow(bitmap, 2 * y)), result.Row(y));
+        const auto [lower, upper] = RowsUnder(bitmap, y);
+        HalveRow(bitmap.Row(lower).data(), bitmap.Row(upper).data(), bitmap.Width(), result.Row(y).data());
     }
     return result;
 }
 
-// Two texels of each row at a time, premultiplied and summed in the lanes that hold them.
 Bitmap HalvedPremultiplied(const Bitmap& bitmap) {
-    Bitmap result = HalfSize(bitmap);
-    const auto pairs = static_cast<std::size_t>(bitmap.Width() / 2);
+    Bitmap result((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
+    // Two rows premultiplied at a time, so that each of the two loops stays simple enough to vectorise.
+    Bitmap rows(bitmap.Width(), 2);
     for (int y = 0; y < result.Height(); ++y) {
-        const auto lower = bitmap.Row(2 * y);
-        const auto upper = bitmap.Row(UpperRow(bitmap, 2 * y));
-        const auto row = result.Row(y);
-        for (std::size_t x = 0; x < pairs; ++x) {
-            const Lanes both = Premultiplied(Widened(&lower[2 * x])) + Premultiplied(Widened(&upper[2 * x]));
-            const Lanes four = both + __builtin_shufflevector(both, both, 4, 5, 6, 7, 0, 1, 2, 3);
-            row[x] = Narrowed((four + 2) >> 2);
-        }
-        if (pairs < row.size()) {
-            const Texel last = Premultiplied(lower.back());
-            const Texel above = Premultiplied(upper.back());
-            row[pairs] = Mean(last, last, above, above);
-        }
+        const auto [lower, upper] = RowsUnder(bitmap, y);
+        PremultiplyRow(bitmap.Row(lower).data(), bitmap.Width(), rows.Row(0).data());
+        PremultiplyRow(bitmap.Row(upper).data(), bitmap.Width(), rows.Row(1).data());
+        HalveRow(rows.Row(0).data(), rows.Row(1).data(), bitmap.Width(), result.Row(y).data());
     }
     return result;
 }

@@ -22,12 +22,13 @@ struct Vertex {
 
 /// Draws textured, coloured triangles, placed in pixels from the bottom left of the screen or of a target texture.
 ///
-/// Neighbouring calls with one texture become one batch. A texture shown smaller than it is gets drawn from a reduced
-/// copy, so that it does not shimmer; the first triangle of a call decides which.
+/// Calls with one texture become one batch, when they follow each other or when those between meet none of their
+/// pixels. A texture shown smaller than it is gets drawn from a reduced copy, so that it does not shimmer; the first
+/// triangle of a call decides which.
 ///
-/// Batches reach the device only when the picture is finished or flushed. Whatever an opaque quad over the whole
-/// picture hides is left out, and a target texture whose picture is the same as last time, from unchanged textures,
-/// keeps it and is not drawn again.
+/// Batches reach the device only when the picture is finished or flushed. Whatever an opaque quad hides is left out,
+/// and a target texture whose picture is the same as last time, from unchanged textures, keeps it and is not drawn
+/// again.
 class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
@@ -69,6 +70,7 @@ private:
         std::optional<TexelRect> clip;
         std::vector<RenderDevice::Vertex> vertices;
         std::vector<int> indices;
+        TexelRect reach;  ///< The pixels that its triangles may touch.
     };
 
     /// What a target texture holds: the batches drawn on it since it was cleared, and what was changed when.
@@ -82,7 +84,12 @@ private:
     };
 
     void CloseBatch();
-    bool Covers(std::span<const Vertex> vertices, std::span<const int> indices) const;
+    Batch* JoinableBatch(const std::shared_ptr<Surface>& surface, bool blend, const TexelRect& reach);
+    std::optional<TexelRect> HiddenBy(std::span<const Vertex> vertices, std::span<const int> indices) const;
+    void Hide(const TexelRect& hidden);
+    void HideUnderCore(const Texture& texture, const TexelRect& core, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
+    TexelRect Picture() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     /// Whether the target already holds the picture that the pending batches would draw.
     bool HoldsPending(const Kept& kept) const;
     void SetDeviceTarget(Surface* target);
@@ -101,10 +108,7 @@ private:
     std::vector<Batch> pending_;
 
     // The batch being gathered.
-    std::shared_ptr<Surface> surface_;
-    bool blend_ = true;
-    std::vector<RenderDevice::Vertex> vertices_;
-    std::vector<int> indices_;
+    Batch open_;
 
     // What the device was last told.
     Surface* deviceTarget_ = nullptr;

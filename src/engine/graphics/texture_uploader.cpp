@@ -28,6 +28,38 @@ bool IsOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.Texels(), [](Texel texel) { return texel.a == UINT8_MAX; });
 }
 
+/// Larger pictures are seldom panels, and looking would slow the frame that first shows them.
+constexpr std::size_t kMostTexelsForCore = std::size_t{512} * 512;
+
+/// The box that grows from the middle texel, a row or a column at a time, for as long as all it takes in is opaque.
+TexelRect OpaqueCore(const Bitmap& bitmap) {
+    if (bitmap.Texels().size() > kMostTexelsForCore) return {};
+    const auto opaque = [&](const TexelRect& line) {
+        for (int y = line.bottom; y < line.top; ++y) {
+            for (int x = line.left; x < line.right; ++x) {
+                if (bitmap.At(x, y).a != UINT8_MAX) return false;
+            }
+        }
+        return true;
+    };
+    const Int2 middle{bitmap.Width() / 2, bitmap.Height() / 2};
+    TexelRect core{middle.x, middle.y, middle.x + 1, middle.y + 1};
+    if (!opaque(core)) return {};
+    for (bool grew = true; grew;) {
+        grew = false;
+        const std::array<TexelRect, 4> sides{{{core.left - 1, core.bottom, core.left, core.top},
+                                              {core.right, core.bottom, core.right + 1, core.top},
+                                              {core.left, core.bottom - 1, core.right, core.bottom},
+                                              {core.left, core.top, core.right, core.top + 1}}};
+        for (const TexelRect& side : sides) {
+            if (side.Intersection(bitmap.Area()) != side || !opaque(side)) continue;
+            core = core.Union(side);
+            grew = true;
+        }
+    }
+    return core;
+}
+
 /// `area` grown to whole texels of the smallest copy.
 TexelRect Aligned(const TexelRect& area) {
     constexpr int kBlock = 1 << (kLevels - 1);
@@ -40,13 +72,14 @@ TexelRect Aligned(const TexelRect& area) {
 struct TextureUploader::Levels {
     std::array<Bitmap, kLevels> bitmaps;
     bool opaque = false;
+    TexelRect opaqueCore;
 };
 
 TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texelsPerPixel) {
     if (texture.IsTarget()) {
         if (!HasCopies(texture)) {
             texture.device_ = std::make_unique<DeviceTexture>(
-                DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, identity_});
+                DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, {}, identity_});
         }
         return {.surface = texture.device_->levels[0]};
     }
@@ -56,7 +89,8 @@ TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texel
 
     const int block = 1 << level;
     const Vec2 covered = (texture.Size() + block - 1) / block * block;
-    return {texture.device_->levels[level], Vec2(texture.Size()) / covered, texture.device_->opaque};
+    return {texture.device_->levels[level], Vec2(texture.Size()) / covered, texture.device_->opaque,
+            texture.device_->opaqueCore};
 }
 
 void TextureUploader::PreloadUnseen(float texelsPerPixel) {
@@ -76,22 +110,30 @@ void TextureUploader::PreloadUnseen(float texelsPerPixel) {
 TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
     Levels levels;
     auto& bitmaps = levels.bitmaps;
-    const Bitmap decoded = texture.bitmap_.Empty() ? texture.Decode() : Bitmap();
+    Bitmap decoded = texture.bitmap_.Empty() ? texture.Decode() : Bitmap();
     const Bitmap& texels = texture.bitmap_.Empty() ? decoded : texture.bitmap_;
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
     levels.opaque = IsOpaque(texels);
+    if (!levels.opaque) levels.opaqueCore = OpaqueCore(texels);
+    // Premultiplying an opaque picture changes nothing, so one decoded for the device goes there as it is.
     if (withFullSize) {
-        bitmaps[0] = Premultiplied(texels, texture.Area());
+        if (!levels.opaque) {
+            bitmaps[0] = Premultiplied(texels, texture.Area());
+        } else if (decoded.Empty()) {
+            bitmaps[0] = texels;
+        } else {
+            bitmaps[0] = std::move(decoded);
+        }
         bitmaps[1] = Halved(bitmaps[0]);
     } else {
-        bitmaps[1] = HalvedPremultiplied(texels);
+        bitmaps[1] = levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
     }
     for (std::size_t level = 2; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
     return levels;
 }
 
 void TextureUploader::Upload(Texture& texture, const Levels& levels) {
-    texture.device_ = std::make_unique<DeviceTexture>(DeviceTexture{{}, levels.opaque, identity_});
+    texture.device_ = std::make_unique<DeviceTexture>(DeviceTexture{{}, levels.opaque, levels.opaqueCore, identity_});
     texture.stale_ = {};
     for (std::size_t level = 0; level < kLevels; ++level) {
         const Bitmap& bitmap = levels.bitmaps[level];
@@ -106,6 +148,8 @@ void TextureUploader::UploadStale(Texture& texture) {
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
     Bitmap texels = Premultiplied(texture.bitmap_, area);
     texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);
+    // Paint may have cleared some of it.
+    texture.device_->opaqueCore = {};
     Int2 corner(area.left, area.bottom);
     for (const auto& surface : texture.device_->levels) {
         if (surface) Write(*surface, corner, texels);

@@ -15,6 +15,7 @@ struct DeviceTexture {
 
     std::array<std::shared_ptr<RenderDevice::Surface>, kLevels> levels;  ///< The first is null until it is needed.
     bool opaque = false;
+    TexelRect opaqueCore;  ///< A box of opaque texels round the middle of a small picture, such as a panel's.
     std::weak_ptr<const void> uploader;  ///< Expires with the uploader that made the copies.
 };
 
@@ -26,6 +27,7 @@ public:
         std::shared_ptr<RenderDevice::Surface> surface;
         Vec2 uvScale{1.0F};  ///< A reduced copy of an odd size reaches a little past the picture.
         bool opaque = false;
+        TexelRect opaqueCore;
     };
 
     explicit TextureUploader(RenderDevice& device) : device_(device) {}

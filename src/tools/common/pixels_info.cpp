@@ -34,7 +34,7 @@ void PixelsInfo::RecordColumns(int count) {
 void PixelsInfo::Prepare(const Run& run) const {
     if (preparation == Preparation::None) return;
     std::fill_n(run.alpha, run.length, 0);
-    if (preparation == Preparation::Clear) std::fill_n(run.shown, run.length, kErased);
+    if (preparation == Preparation::Clear) run.Fill(kErased);
     if (preparation == Preparation::Prime) run.Tint(kPrimer);
 }
 
@@ -56,7 +56,7 @@ void PixelsInfo::Stamp(const Brush& brush, Int2 centre, const Stroke& stroke) {
 
 int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke) const {
     if (stroke.mode == SmearMode::Hide) {
-        std::fill_n(run.shown, run.length, kErased);
+        run.Fill(kErased);
         return run.Finish();
     }
     if (fillRule == FillRule::Reveal) {

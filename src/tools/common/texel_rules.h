@@ -32,6 +32,13 @@ struct PixelsInfo::Run {
         return visible;
     }
 
+    /// Paints every texel in one colour. Whole words are stored, since a loop that assigns a `Texel` is left scalar.
+    void Fill(Texel color) const {
+        const Run run = *this;
+        const auto word = std::bit_cast<std::uint32_t>(color);
+        for (int i = 0; i < run.length; ++i) std::memcpy(static_cast<void*>(&run.shown[i]), &word, sizeof(word));
+    }
+
     /// Returns the number of texels that were open.
     int Finish() const {
         std::uint16_t open = 0;

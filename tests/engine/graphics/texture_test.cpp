@@ -54,6 +54,18 @@ TEST(Reduce, PremultipliesEveryChannelAndAlphaRoundedDown) {
     }
 }
 
+TEST(Reduce, HalvesByRoundedMeansAndRepeatsAnOddEdge) {
+    Bitmap bitmap(3, 1);
+    bitmap.At(0, 0) = {0, 1, 2, 255};
+    bitmap.At(1, 0) = {1, 2, 4, 255};
+    bitmap.At(2, 0) = {9, 200, 255, 7};
+    const Bitmap halved = Halved(bitmap);
+    ASSERT_EQ(halved.Width(), 2);
+    ASSERT_EQ(halved.Height(), 1);
+    EXPECT_EQ(halved.At(0, 0), (Texel{1, 2, 3, 255}));
+    EXPECT_EQ(halved.At(1, 0), (Texel{9, 200, 255, 7}));
+}
+
 TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
     Bitmap bitmap(5, 3);
     int seed = 7;

@@ -85,7 +85,7 @@ TEST(PixelsInfo, AStampIsCentredAndClippedAtTheEdges) {
         PixelsInfo info = Recorded(Bitmap(40, 30, {9, 9, 9, 255}), Preparation::None, FillRule::Reveal);
         info.Stamp(brush, centre, {});
         EXPECT_EQ(info.currentFilling, covered);
-        EXPECT_EQ(std::ranges::count(info.main_tex->Pixels().Texels(), 0, &Texel::a), covered);
+        EXPECT_EQ(std::ranges::count(info.main_tex->Pixels().Texels(), Texel{255, 255, 255, 0}), covered);
     }
 }
 
