@@ -76,11 +76,11 @@ TEST_F(Catalogue, TheCustomersLocksAreStored) {
     EXPECT_EQ(config.lockedTool.at(0).Prefab.Name(), "ada#Tray/Comb");
     ASSERT_EQ(config.lockedClothing.size(), 1U);
     EXPECT_EQ(config.lockedClothing[0].ID, "AdaNode-0");
-    EXPECT_EQ(config.lockedClothing[0].sprite->name, "s/a");
+    EXPECT_EQ(config.lockedClothing[0].sprite.name, "s/a");
     EXPECT_TRUE(config.GetDiyDiscIsHaveById("Ada-1008-0"));
     ASSERT_EQ(config.lockedDiyDisc.size(), 2U);
     EXPECT_EQ(config.lockedDiyDisc[0].ID, "Ada-1008-1");
-    EXPECT_EQ(config.lockedDiyDisc[0].sprite->name, "s/a");
+    EXPECT_EQ(config.lockedDiyDisc[0].sprite.name, "s/a");
     EXPECT_EQ(config.lockedDiyDisc[1].ID, "shared");
 }
 

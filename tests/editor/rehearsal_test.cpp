@@ -33,7 +33,7 @@ TEST_F(Rehearsal, TheCatalogueIsStoredWithItsLockedTools) {
     EXPECT_EQ(config.GetInfos(4001)->toolClass, core::ToolClassification::clean);
     ASSERT_EQ(config.lockedTool.size(), 1U);
     EXPECT_EQ(config.lockedTool[0]._name, "理发剪");
-    EXPECT_EQ(config.lockedTool[0].toolSprite->name, "s/a");
+    EXPECT_EQ(config.lockedTool[0].toolSprite.name, "s/a");
 
     EXPECT_THAT(ProblemsOf(WithCatalogue("toolInfos: [{ID: 1009, toolSprite: s/a}]")),
                 ElementsAre("content/config/ToolConfig.yaml:2: the workbook has no tool 1009"));

@@ -3,13 +3,12 @@
 #include <tuple>
 #include <type_traits>
 
-#include "engine/graphics/sprite.h"
+#include "engine/base/errors.h"
 
 namespace core {
 namespace {
 
 using engine::Value;
-using SpritePointer = std::shared_ptr<engine::Sprite>;
 
 // A record is stored as the list of its fields. Naming them once keeps writing and reading in step.
 // clang-format off
@@ -25,8 +24,8 @@ auto Fields(ToolConfig& r) {
 
 template <class T>
 Value Write(T& field) {
-    if constexpr (std::is_same_v<T, SpritePointer>) {
-        return field ? Value(field->name) : Value();
+    if constexpr (std::is_same_v<T, CataloguePicture>) {
+        return field ? Value(field.name) : Value();
     } else if constexpr (std::is_same_v<T, engine::Prefab>) {
         return field.Name();
     } else if constexpr (std::is_enum_v<T>) {
@@ -44,8 +43,13 @@ Value Write(T& field) {
 
 template <class T>
 void Read(const Value& stored, T& field, engine::Assets& assets) {
-    if constexpr (std::is_same_v<T, SpritePointer>) {
-        if (!stored.IsNull()) field = assets.Load<engine::Sprite>(stored.AsText());
+    if constexpr (std::is_same_v<T, CataloguePicture>) {
+        if (stored.IsNull()) return;
+        field.name = stored.AsText();
+        // Checked now, as it would be if the picture were loaded: a reward panel is a late place to find it missing.
+        if (!assets.GetPack()->Has(engine::AssetKind::Sprite, field.name)) {
+            throw engine::ContentError("the catalogue names a missing sprite '" + field.name + "'");
+        }
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, engine::Prefab>) {
         field = T(stored.AsText());
     } else if constexpr (std::is_same_v<T, bool>) {

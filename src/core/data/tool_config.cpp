@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/base/random.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/global.h"
 
 namespace core {
 namespace {
@@ -51,6 +54,10 @@ engine::Prefab FirstPrefabOf(const std::vector<CustomerSummary>& customers, int 
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Sprite> CataloguePicture::Load() const {
+    return name.empty() ? nullptr : engine::Global<engine::Assets>().Load<engine::Sprite>(name);
+}
 
 const ToolInfo* ToolConfig::GetInfos(int ID) const {
     return FindFirst(toolInfos, ID);

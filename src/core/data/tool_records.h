@@ -20,6 +20,16 @@ constexpr auto NamesOf(Attribution /*attribution*/) {
     return std::array{"None", "All", "Man", "Woman", "Fish"};
 }
 
+/// A picture of the catalogue, for the reward panels. Only its name is kept: the catalogue lasts the whole game, and a
+/// sprite held here would keep its texels on the device long after the level that drew it.
+struct CataloguePicture {
+    std::string name;  ///< Empty for none.
+
+    explicit operator bool() const { return !name.empty(); }
+    /// Null for none.
+    std::shared_ptr<engine::Sprite> Load() const;
+};
+
 /// What a tool is for. Catalogue data: nothing in play depends on it.
 enum class ToolClassification { hairstyle, clean, Makeup, dress };
 
@@ -30,23 +40,23 @@ struct ToolInfo {
     bool Locked = false;
     Attribution type = Attribution::None;
     ToolClassification toolClass = ToolClassification::hairstyle;
-    engine::Prefab Prefab;                       ///< The tool in the first customer who has it, if any does.
-    std::shared_ptr<engine::Sprite> toolSprite;  ///< For reward panels; may be null.
+    engine::Prefab Prefab;  ///< The tool in the first customer who has it, if any does.
+    CataloguePicture toolSprite;
 };
 
 /// A garment or an accessory of one customer.
 struct ClothingInfo {
     std::string ID;  ///< See `ClothingId`.
     bool Locked = false;
-    engine::Prefab Prefab;                   ///< The tool in the customer's template.
-    std::shared_ptr<engine::Sprite> sprite;  ///< What the tool's `downSprite` shows, for reward panels; may be null.
+    engine::Prefab Prefab;    ///< The tool in the customer's template.
+    CataloguePicture sprite;  ///< What the tool's `downSprite` shows.
 };
 
 /// One option of one customer's style disc.
 struct DiyDiscInfo {
     std::string ID;  ///< See `DiyDiscId`.
     bool Locked = false;
-    std::shared_ptr<engine::Sprite> sprite;  ///< May be null.
+    CataloguePicture sprite;
 };
 
 /// What the locked lists need to know of one of a customer's tools.
@@ -54,7 +64,7 @@ struct ToolSummary {
     int ToolId = 0;
     engine::Prefab Prefab;
     bool ClothingLocked = false;
-    std::shared_ptr<engine::Sprite> downSprite;
+    CataloguePicture downSprite;
 };
 
 /// A customer's template, as the baker summed it up so that the game needn't build all of them to list their locks.

@@ -14,19 +14,19 @@ constexpr int kHalfOpaque = 127;
 
 void WinTool(Rewards& rewards) {
     const auto tool = GameData::toolConfig().GetRanLocked(Global<Random>());
-    if (tool && tool->toolSprite) rewards.push_back(tool->toolSprite);
+    if (tool && tool->toolSprite) rewards.push_back(tool->toolSprite.Load());
 }
 
 void WinClothing(Rewards& rewards) {
     const auto item = GameData::toolConfig().GetRanLockedClothing(Global<Random>());
-    if (item && item->sprite) rewards.push_back(item->sprite);
+    if (item && item->sprite) rewards.push_back(item->sprite.Load());
 }
 
 void WinDiscOption(Rewards& rewards) {
     const auto level = LevelManager::instance;
     const std::string customer = level && level->roleItem ? level->roleItem->GetNode().Name() : "";
     const auto option = GameData::toolConfig().GetRanLockedDiyDisc(customer, Global<Random>());
-    if (option && option->sprite) rewards.push_back(option->sprite);
+    if (option && option->sprite) rewards.push_back(option->sprite.Load());
 }
 
 void WinColor(Rewards& rewards, ColorDiscScript& palette, const std::shared_ptr<Sprite>& swatchTemplate) {

@@ -72,14 +72,14 @@ void UIManager::ShowUnlockTool(int toolId) {
     ShowPanel(unlockToolPanel->GetNode());
     unlockToolPanel->ToolId = toolId;
     const ToolInfo* locked = GameData::toolConfig().GetToolIsLocked(toolId);
-    unlockToolPanel->ShowPicture(locked != nullptr ? locked->toolSprite : nullptr);
+    unlockToolPanel->ShowPicture(locked != nullptr ? locked->toolSprite.Load() : nullptr);
 }
 
 void UIManager::ShowUnlockClothing(const std::string& clothingId) {
     ShowPanel(unlockClothingPanel->GetNode());
     unlockClothingPanel->ClothingId = clothingId;
     const ClothingInfo* locked = GameData::toolConfig().GetClothingIsLocked(clothingId);
-    unlockClothingPanel->ShowPicture(locked != nullptr ? locked->sprite : nullptr);
+    unlockClothingPanel->ShowPicture(locked != nullptr ? locked->sprite.Load() : nullptr);
 }
 
 void UIManager::ShowEndPanel() {

@@ -52,7 +52,7 @@ void Apply(const ToolSettings& settings, ToolConfig& config) {
     if (info == config.toolInfos.end()) settings.ID.Fail(fmt::format("the workbook has no tool {}", id));
     if (info->toolSprite) settings.ID.Fail(fmt::format("tool {} is listed twice", id));
     info->Locked = settings.Locked;
-    info->toolSprite = settings.toolSprite;
+    if (settings.toolSprite) info->toolSprite = {settings.toolSprite->name};
 }
 
 /// The locks of a customer who was left off the list would silently stand open.

@@ -19,8 +19,8 @@ engine::Refs<ToolBase> ToolsOf(const RoleItem& role) {
     return tools;
 }
 
-std::shared_ptr<engine::Sprite> SpriteOf(Ref<SpriteRenderer> renderer) {
-    return renderer ? renderer->GetSprite() : nullptr;
+core::CataloguePicture PictureOf(Ref<SpriteRenderer> renderer) {
+    return {renderer && renderer->GetSprite() ? renderer->GetSprite()->name : ""};
 }
 
 void CollectSwatches(const RoleItem& role, const ToolBase& tool, core::ToolConfig& config) {
@@ -28,7 +28,7 @@ void CollectSwatches(const RoleItem& role, const ToolBase& tool, core::ToolConfi
         // Kept on the option, as in play, so that a disc shared by two tools has one set of keys.
         if (item->discId.empty()) item->discId = core::DiyDiscId(role.Name, tool.ToolId, item->ColorId);
         if (config.GetDiyDiscIsHaveById(item->discId)) continue;
-        config.allDiyDisc.push_back({item->discId, item->Locked, SpriteOf(item->GetNode().Get<SpriteRenderer>())});
+        config.allDiyDisc.push_back({item->discId, item->Locked, PictureOf(item->GetNode().Get<SpriteRenderer>())});
     }
 }
 
@@ -41,7 +41,7 @@ core::CustomerSummary SummariseCustomer(const engine::Prefab& customer) {
         summary.tools.push_back({.ToolId = tool->ToolId,
                                  .Prefab = customer.Part(tool->GetNode()),
                                  .ClothingLocked = clothing && clothing->ClothingLocked,
-                                 .downSprite = clothing ? SpriteOf(clothing->downSprite) : nullptr});
+                                 .downSprite = clothing ? PictureOf(clothing->downSprite) : core::CataloguePicture()});
     }
     return summary;
 }

@@ -70,5 +70,30 @@ TEST_F(Compare, OneFingerMovesTheDividerWhichCountsOnBeyondTheEdges) {
     EXPECT_EQ(Shown(), 0.5F);
 }
 
+class ComparePicture : public support::WorldTest {
+protected:
+    ComparePicture() {
+        engine::RegisterComponents(Global<Registry>());
+        core::RegisterComponents(Global<Registry>());
+    }
+
+    Int2 PictureOn(Int2 screen) {
+        Global<Screen>().size = screen;
+        Node& booth = world.Scene().Adopt(BuildTree(support::Yaml(R"({name: Booth, components: {
+            Camera: {main: false}, AuxiliaryCamera: {auxiliaryType: bygone, renderTexture: [552, 648]}}})")));
+        RunFrames(1);
+        const Ref<AuxiliaryCamera> camera = booth.Get<AuxiliaryCamera>();
+        EXPECT_EQ(booth.Get<Camera>()->target.texture, camera->Picture()) << "the camera draws what the card shows";
+        return camera->Picture()->Size();
+    }
+};
+
+TEST_F(ComparePicture, ShrinksWithTheScreenAndKeepsItsSizeOnLargerOnes) {
+    EXPECT_EQ(PictureOn({1080, 1920}), Int2(552, 648));
+    EXPECT_EQ(PictureOn({540, 960}), Int2(276, 324));
+    EXPECT_EQ(PictureOn({1080, 960}), Int2(276, 324)) << "the canvas fits the screen's shorter way";
+    EXPECT_EQ(PictureOn({2160, 3840}), Int2(552, 648));
+}
+
 }  // namespace
 }  // namespace core

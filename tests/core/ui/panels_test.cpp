@@ -65,7 +65,7 @@ TEST_F(Panels, QueuedPanelsOpenOneAtATimeInTheOrderAskedFor) {
 }
 
 TEST_F(Panels, ANewCustomerBringsAToolAndAColourPaintedOnItsTemplate) {
-    Config().lockedTool = {{.ID = 3010, .toolSprite = AnyPicture()}};
+    Config().lockedTool = {{.ID = 3010, .toolSprite = {AnyPicture()->name}}};
     const Ref<UIColorItem> last = hud->colorDisc->LockedColors.back();
     hud->colorDisc->LockedColors = {last};
     ui->ShowNewCharacter();
@@ -77,7 +77,8 @@ TEST_F(Panels, ANewCustomerBringsAToolAndAColourPaintedOnItsTemplate) {
 }
 
 TEST_F(Panels, TheEndingGivesAColourAndItsVideoOneMoreThing) {
-    Config().lockedTool = {{.ID = 3010, .toolSprite = AnyPicture()}, {.ID = 3012, .toolSprite = AnyPicture()}};
+    Config().lockedTool = {{.ID = 3010, .toolSprite = {AnyPicture()->name}},
+                           {.ID = 3012, .toolSprite = {AnyPicture()->name}}};
     const std::size_t lockedColors = hud->colorDisc->LockedColors.size();
     ui->ShowEndPanel();
     RunFor(3);

@@ -12,15 +12,22 @@ enum class AuxiliaryType { bygone, nowaday };
 class AuxiliaryCamera final : public Component {
 public:
     static void Describe(Schema<AuxiliaryCamera>& schema);
+    void Check(ContentCheck& check) const override;
 
     /// Switches the camera on, looking at `subject` with the main camera's size.
     void LookAt(Vec3 subject);
 
+    /// What the camera draws into, made when first asked for.
+    const std::shared_ptr<Texture>& Picture();
+
     AuxiliaryType auxiliaryType = AuxiliaryType::bygone;
-    RenderTexture renderTexture;
+    /// The picture's size in texels on a screen of the canvas's reference size; a smaller screen makes it smaller.
+    Vec2 renderTexture{0.0F};
 
 private:
     void OnCreate() override;
+
+    std::shared_ptr<Texture> picture_;
 };
 
 }  // namespace core

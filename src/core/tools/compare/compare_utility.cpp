@@ -12,7 +12,7 @@ void SwitchCameras(bool on) {
 }
 
 CompareUtility::Picture PictureOf(Ref<AuxiliaryCamera> camera) {
-    return camera ? camera->renderTexture.texture : nullptr;
+    return camera ? camera->Picture() : nullptr;
 }
 
 }  // namespace
