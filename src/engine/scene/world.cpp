@@ -1,5 +1,9 @@
 #include "engine/scene/world.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/scene/clock.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/prefab.h"
@@ -8,6 +12,15 @@
 
 namespace engine {
 namespace {
+
+/// A level's pictures and their copies in the driver are freed in another order than they were made, which leaves the
+/// heap full of holes that the next level cannot always use. Giving the free pages back once the old scene has gone
+/// keeps the memory of a long game near what one level needs.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 World* current = nullptr;
 std::vector<void*> globalsBySlot;
@@ -67,6 +80,7 @@ void World::LoadScene(const std::string& name) {
     DestroyNow(*scene_);
     Global<Scheduler>().Sweep();
     Prefab::ForgetOriginals();
+    ReturnFreeMemory();
     scene_ = *next;
     root_.Adopt(std::move(next));
     onSceneLoaded();
