@@ -85,17 +85,19 @@ void MeasureTour(Table& table) {
     TimedGame game;
     autoplay::Player player(game);
     std::array<LevelCost, kLevels> levels;
+    // The mean over each level's end, since what the heap and the driver hold at any one moment swings by several MB.
     std::array<double, kLaps> held{};
-    for (double& afterLap : held) {
+    for (double& duringLap : held) {
         for (LevelCost& level : levels) {
             const double quad = game.timer.TimeQuad();
             game.account = {};
             player.PlayLevel();
+            duringLap += Megabytes("VmRSS:");
             level.logicShare = std::min(level.logicShare, game.account.logic / game.account.played);
             const double frame = Percentile(game.account.frames, 0.95);
             if (frame / quad < level.quads) level = {level.logicShare, frame / quad, frame};
         }
-        afterLap = Megabytes("VmRSS:");
+        duringLap /= kLevels;
     }
 
     Report(table, levels);
@@ -103,7 +105,7 @@ void MeasureTour(Table& table) {
     table.AtMost("peak memory", peak - empty, 100, "MB",
                  fmt::format("{:.0f} MB; an empty window {:.0f} MB", peak, empty));
     table.AtMost("memory growth", (held[2] / held[1] - 1) * 100, 1, "per cent",
-                 fmt::format("{:.1f} MB after lap 2, {:.1f} MB after lap 3", held[1], held[2]));
+                 fmt::format("{:.1f} MB in lap 2, {:.1f} MB in lap 3", held[1], held[2]));
 }
 
 }  // namespace bench
