@@ -175,7 +175,8 @@ TEST_F(DrawingOnALargeScreen, AnOpaqueQuadLeavesOutJustWhatItPaintsOver) {
 }
 
 TEST_F(DrawingOnALargeScreen, AQuadFromAPanelsOpaqueMiddleHidesWhatLiesBeneath) {
-    const auto panel = [](Texel middle) {
+    // A hole on the middle's diagonal is passed by the lines that grow the opaque box, unless each corner is looked at.
+    const auto panel = [](Texel middle, bool holed = false) {
         Bitmap bitmap(200, 200, kGreen);
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 200; ++x) {
@@ -183,6 +184,7 @@ TEST_F(DrawingOnALargeScreen, AQuadFromAPanelsOpaqueMiddleHidesWhatLiesBeneath) 
             }
         }
         bitmap.At(100, 100) = middle;
+        if (holed) bitmap.At(90, 90).a = 0;
         return std::make_shared<Texture>(std::move(bitmap));
     };
     Texture under(Bitmap(400, 400, {255, 0, 0, 254}));
@@ -205,6 +207,8 @@ TEST_F(DrawingOnALargeScreen, AQuadFromAPanelsOpaqueMiddleHidesWhatLiesBeneath) 
     EXPECT_EQ(whole, 2);
     EXPECT_EQ(round, 5) << "the red square in four pieces round the panel's middle";
     EXPECT_EQ(PixelsUnlike(drawnRound, drawnWhole), 0);
+    const Bitmap holedWhole = draw(*panel({0, 255, 0, 254}, true)).first;
+    EXPECT_EQ(PixelsUnlike(draw(*panel(kGreen, true)).first, holedWhole), 0) << "the red beneath the hole shows";
 }
 
 TEST_F(Drawing, ATargetIsDrawnAgainOnlyWhenItsPictureChanges) {

@@ -45,15 +45,26 @@ TexelRect OpaqueCore(const Bitmap& bitmap) {
     const Int2 middle{bitmap.Width() / 2, bitmap.Height() / 2};
     TexelRect core{middle.x, middle.y, middle.x + 1, middle.y + 1};
     if (!opaque(core)) return {};
+    // Each side is taken from the box as it stands, so that a corner is only ever added with a line that holds it.
+    const std::array<TexelRect (*)(const TexelRect&), 4> sides{
+        [](const TexelRect& box) {
+            return TexelRect{box.left - 1, box.bottom, box.left, box.top};
+        },
+        [](const TexelRect& box) {
+            return TexelRect{box.right, box.bottom, box.right + 1, box.top};
+        },
+        [](const TexelRect& box) {
+            return TexelRect{box.left, box.bottom - 1, box.right, box.bottom};
+        },
+        [](const TexelRect& box) {
+            return TexelRect{box.left, box.top, box.right, box.top + 1};
+        }};
     for (bool grew = true; grew;) {
         grew = false;
-        const std::array<TexelRect, 4> sides{{{core.left - 1, core.bottom, core.left, core.top},
-                                              {core.right, core.bottom, core.right + 1, core.top},
-                                              {core.left, core.bottom - 1, core.right, core.bottom},
-                                              {core.left, core.top, core.right, core.top + 1}}};
-        for (const TexelRect& side : sides) {
-            if (side.Intersection(bitmap.Area()) != side || !opaque(side)) continue;
-            core = core.Union(side);
+        for (const auto side : sides) {
+            const TexelRect line = side(core);
+            if (line.Intersection(bitmap.Area()) != line || !opaque(line)) continue;
+            core = core.Union(line);
             grew = true;
         }
     }
