@@ -22,6 +22,17 @@ void ReturnFreeMemory() {
 #endif
 }
 
+/// Pictures, their copies in the driver and a cut's pieces are large and come and go with the tools. Left to itself,
+/// the heap raises the size from which a block gets pages of its own whenever such a block is freed, and soon keeps
+/// them all, the freed ones as holes that the next picture seldom fits. At a fixed size, a large block goes back to the
+/// system as soon as it is freed.
+void GiveLargeBlocksTheirOwnPages() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 World* current = nullptr;
 std::vector<void*> globalsBySlot;
 /// The owners of the globals, oldest first.
@@ -49,6 +60,7 @@ void detail::ThrowMissingGlobal(const std::type_info& type) {
 }
 
 World::World() {
+    GiveLargeBlocksTheirOwnPages();
     if (current != nullptr) throw Fault("a world is running already");
     current = this;
     root_.activeInScene_ = true;
