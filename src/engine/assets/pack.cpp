@@ -54,7 +54,7 @@ std::shared_ptr<Pack> Pack::Open(const std::filesystem::path& file) {
 std::shared_ptr<Pack> Pack::FromEntries(
     PackEntries entries) {  // NOLINT(performance-unnecessary-value-param): its texts move
     std::shared_ptr<Pack> pack(new Pack);
-    for (auto& [key, bytes] : entries) pack->entries_[key].bytes = std::move(bytes);
+    for (auto& [key, bytes] : entries) pack->entries_[key] = {.size = bytes.size(), .bytes = std::move(bytes)};
     return pack;
 }
 
@@ -105,10 +105,16 @@ std::string Pack::Read(AssetKind kind, std::string_view name) const {
     return descriptor_ < 0 ? entry.bytes : ReadRange(entry.offset, entry.size);
 }
 
-std::string Pack::ReadStart(AssetKind kind, std::string_view name, std::size_t size) const {
+std::string Pack::ReadPart(AssetKind kind, std::string_view name, std::uint64_t offset, std::size_t size) const {
     const Entry& entry = Find(kind, name);
-    if (descriptor_ < 0) return entry.bytes.substr(0, size);
-    return ReadRange(entry.offset, std::min<std::uint64_t>(size, entry.size));
+    offset = std::min(offset, entry.size);
+    const std::uint64_t length = std::min<std::uint64_t>(size, entry.size - offset);
+    if (descriptor_ < 0) return entry.bytes.substr(offset, length);
+    return ReadRange(entry.offset + offset, length);
+}
+
+std::uint64_t Pack::SizeOf(AssetKind kind, std::string_view name) const {
+    return Find(kind, name).size;
 }
 
 const Pack::Entry& Pack::Find(AssetKind kind, std::string_view name) const {

@@ -33,13 +33,16 @@ public:
     bool Has(AssetKind kind, std::string_view name) const;
     /// Throws a `ContentError` when there is no such entry.
     std::string Read(AssetKind kind, std::string_view name) const;
-    /// The first `size` bytes of an entry, or all of a shorter one.
-    std::string ReadStart(AssetKind kind, std::string_view name, std::size_t size) const;
+    /// The `size` bytes of an entry from `offset` on, or fewer at its end. For a reader that needs only part of a large
+    /// entry at a time.
+    std::string ReadPart(AssetKind kind, std::string_view name, std::uint64_t offset, std::size_t size) const;
+    /// Throws a `ContentError` when there is no such entry.
+    std::uint64_t SizeOf(AssetKind kind, std::string_view name) const;
     std::vector<std::string> Names(AssetKind kind) const;
 
 private:
     struct Entry {
-        std::uint64_t offset = 0;
+        std::uint64_t offset = 0;  // Only in a pack that has a file.
         std::uint64_t size = 0;
         std::string bytes;  // Only in a pack that has no file.
     };

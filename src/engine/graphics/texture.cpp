@@ -10,7 +10,7 @@ namespace engine {
 
 std::shared_ptr<Texture> Texture::Load(Assets& assets, const std::string& name) {
     std::shared_ptr<Texture> texture(
-        new Texture(PngSize(assets.GetPack()->ReadStart(AssetKind::Picture, name, kPngSizeBytes))));
+        new Texture(PngSize(assets.GetPack()->ReadPart(AssetKind::Picture, name, 0, kPngSizeBytes))));
     texture->name_ = name;
     texture->pack_ = assets.GetPack();
     Unseen().push_back(texture.get());

@@ -35,12 +35,17 @@ TEST_F(PackTest, DataComesBackKnowingWhereItWasWritten) {
     EXPECT_THROW(assets.ReadValue(AssetKind::Scene, "a"), ContentError);
 }
 
-TEST_F(PackTest, TheStartOfAnEntryIsReadFromTheFileAndFromMemory) {
+TEST_F(PackTest, PartOfAnEntryIsReadFromTheFileAndFromMemory) {
     const PackEntries entries{{{AssetKind::Text, "a"}, "one"}, {{AssetKind::Text, "b"}, "three"}};
     for (const auto& pack : {Open(Pack::Encode(entries)), Pack::FromEntries(entries)}) {
-        EXPECT_EQ(pack->ReadStart(AssetKind::Text, "b", 2), "th");
-        EXPECT_EQ(pack->ReadStart(AssetKind::Text, "a", 9), "one");
-        EXPECT_THROW(pack->ReadStart(AssetKind::Text, "c", 1), ContentError);
+        EXPECT_EQ(pack->ReadPart(AssetKind::Text, "b", 0, 2), "th");
+        EXPECT_EQ(pack->ReadPart(AssetKind::Text, "b", 3, 9), "ee");
+        // Nothing of the next entry, and nothing past the end.
+        EXPECT_EQ(pack->ReadPart(AssetKind::Text, "a", 1, 9), "ne");
+        EXPECT_EQ(pack->ReadPart(AssetKind::Text, "a", 7, 1), "");
+        EXPECT_EQ(pack->SizeOf(AssetKind::Text, "b"), 5);
+        EXPECT_THROW(pack->ReadPart(AssetKind::Text, "c", 0, 1), ContentError);
+        EXPECT_THROW(pack->SizeOf(AssetKind::Text, "c"), ContentError);
     }
 }
 

@@ -26,10 +26,28 @@ FT_Pos ToSubpixels(float pixels) {
     return std::lround(pixels * kSubpixels);
 }
 
+/// A font that FreeType reads from the pack a part at a time, since the fallback is several megabytes of which a game
+/// needs only its tables and the glyphs of its texts.
 struct Face {
-    std::string file;  // FreeType reads it for as long as the face lives.
+    std::shared_ptr<const Pack> pack;
+    std::string name;
+    FT_StreamRec stream{};  ///< Read for as long as the handle lives.
     Owned<FT_Face, FT_Done_Face> handle;
 };
+
+/// FreeType's way to read a font: a `count` of 0 asks only whether `offset` lies within it.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    const Face& face = *static_cast<const Face*>(stream->descriptor.pointer);
+    try {
+        const std::string part = face.pack->ReadPart(AssetKind::Font, face.name, offset, count);
+        std::ranges::copy(part, buffer);
+        return part.size();
+    } catch (const std::exception&) {
+        // FreeType takes a short read as a damaged font.
+        return 0;
+    }
+}
 
 /// Runs a FreeType step that replaces a glyph with another.
 template <class Step>
@@ -56,10 +74,16 @@ struct Typeface::Fonts {
     /// Opens a font when it is first needed: the fallback is large, and English never asks for it.
     FT_Face Open(Face& face, const std::string& fontName) {
         if (face.handle) return face.handle.get();
-        face.file = pack->Read(AssetKind::Font, fontName);
+        face.pack = pack;
+        face.name = fontName;
+        face.stream.size = pack->SizeOf(AssetKind::Font, fontName);
+        face.stream.descriptor.pointer = &face;
+        face.stream.read = ReadFont;
+        FT_Open_Args source{};
+        source.flags = FT_OPEN_STREAM;
+        source.stream = &face.stream;
         FT_Face opened = nullptr;
-        if (FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(face.file.data()),
-                               static_cast<FT_Long>(face.file.size()), 0, &opened) != 0) {
+        if (FT_Open_Face(library.get(), &source, 0, &opened) != 0) {
             throw ContentError("the font '" + fontName + "' cannot be read");
         }
         face.handle.reset(opened);
