@@ -291,6 +291,33 @@ TEST_F(Drawing, PicturesOfThePackAreUploadedBeforeTheyAreFirstShown) {
     EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
 }
 
+// As the before-and-after view shows a customer: a second texture of the same picture, which must not take on the
+// paint.
+TEST_F(Drawing, TwoTexturesOfOnePictureShareItsCopiesUntilOneIsPainted) {
+    Assets assets(Pack::FromEntries({{{AssetKind::Picture, "face"}, EncodePng({30, 30, kGreen})}}));
+    const auto show = [&](const char* name, float x) {
+        auto& shown = AddNode(name).Add<SpriteRenderer>();
+        shown.sprite = Sprite::Over(Texture::Load(assets, "face"));
+        shown.GetNode().SetPosition({x, 0, 0});
+        return shown.sprite->texture;
+    };
+    const auto painted = show("Painted", -0.25F);
+    Shot();
+    const std::size_t uploaded = renderer.Uploader().UploadedTexels();
+    const auto untouched = show("Untouched", 0.25F);
+    const auto pixelOf = [](const Bitmap& shot, float x) { return shot.At(static_cast<int>(50 + x * 100), 100); };
+
+    Bitmap shot = Shot();
+    EXPECT_THAT(pixelOf(shot, 0.25F), LooksLike(kGreen));
+    EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
+
+    std::ranges::fill(painted->Edit(painted->Area()).Texels(), kBlue);
+    painted->Apply();
+    shot = Shot();
+    EXPECT_THAT(pixelOf(shot, -0.25F), LooksLike(kBlue));
+    EXPECT_THAT(pixelOf(shot, 0.25F), LooksLike(kGreen));
+}
+
 TEST_F(Drawing, ALoopedLineIsClosedAndItsPatternRepeats) {
     Bitmap dash(20, 10, kRed);
     for (int y = 0; y < 10; ++y) std::ranges::fill(dash.Row(y).first(10), kGreen);

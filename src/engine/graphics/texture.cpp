@@ -34,6 +34,7 @@ Texture::~Texture() {
 Bitmap& Texture::Edit(const TexelRect& area) {
     if (bitmap_.Empty()) bitmap_ = Decode();
     edited_ = edited_.Union(area.Intersection(Area()));
+    changed_ = changed_ || !edited_.Empty();
     return bitmap_;
 }
 

@@ -17,7 +17,7 @@ struct DeviceTexture;
 /// alpha is not premultiplied.
 ///
 /// A picture from the pack is decoded only when needed, and its texels stay in memory only once they have been read or
-/// written.
+/// written. Two textures of one picture share its copies on the device until one of them changes.
 class Texture {
 public:
     static constexpr bool kDrawnInSheets = true;
@@ -69,8 +69,9 @@ private:
     bool isTarget_ = false;
     Bitmap bitmap_;
     TexelRect edited_;
-    TexelRect stale_;  ///< Applied, but not yet uploaded.
-    std::unique_ptr<DeviceTexture> device_;
+    TexelRect stale_;       ///< Applied, but not yet uploaded.
+    bool changed_ = false;  ///< Whether its texels may differ from the pack's.
+    std::shared_ptr<DeviceTexture> device_;
 };
 
 }  // namespace engine

@@ -89,13 +89,15 @@ struct TextureUploader::Levels {
 TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texelsPerPixel) {
     if (texture.IsTarget()) {
         if (!HasCopies(texture)) {
-            texture.device_ = std::make_unique<DeviceTexture>(
+            texture.device_ = std::make_shared<DeviceTexture>(
                 DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, {}, identity_});
         }
         return {.surface = texture.device_->levels[0]};
     }
     const std::size_t level = LevelFor(texelsPerPixel);
-    if (!HasCopies(texture) || !texture.device_->levels[level]) Upload(texture, BuildLevels(texture, level == 0));
+    if ((!HasCopies(texture) || !texture.device_->levels[level]) && !Share(texture, level)) {
+        Upload(texture, BuildLevels(texture, level == 0));
+    }
     if (!texture.stale_.Empty()) UploadStale(texture);
 
     const int block = 1 << level;
@@ -106,12 +108,13 @@ TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texel
 
 void TextureUploader::PreloadUnseen(float texelsPerPixel) {
     std::vector<Texture*> textures = std::exchange(Texture::Unseen(), {});
-    std::erase_if(textures, [this](const Texture* texture) { return HasCopies(*texture); });
+    const std::size_t level = LevelFor(texelsPerPixel);
+    std::erase_if(textures, [&](Texture* texture) { return HasCopies(*texture) || Share(*texture, level); });
     // The largest first, so that none is left to the end while the other workers wait.
     std::ranges::stable_sort(textures, std::greater{}, [](const Texture* texture) {
         return static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
     });
-    const bool withFullSize = LevelFor(texelsPerPixel) == 0;
+    const bool withFullSize = level == 0;
     ForEachInParallel(
         textures.size(), std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders),
         [&](std::size_t i) { return BuildLevels(*textures[i], withFullSize); },
@@ -143,8 +146,20 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, boo
     return levels;
 }
 
+bool TextureUploader::Share(Texture& texture, std::size_t level) {
+    if (texture.changed_ || texture.Name().empty()) return false;
+    const auto found = unchanged_.find(texture.Name());
+    if (found == unchanged_.end()) return false;
+    std::shared_ptr<DeviceTexture> copies = found->second.lock();
+    if (!copies) unchanged_.erase(found);
+    if (!copies || !copies->levels.at(level)) return false;
+    texture.device_ = std::move(copies);
+    return true;
+}
+
 void TextureUploader::Upload(Texture& texture, const Levels& levels) {
-    texture.device_ = std::make_unique<DeviceTexture>(DeviceTexture{{}, levels.opaque, levels.opaqueCore, identity_});
+    texture.device_ = std::make_shared<DeviceTexture>(DeviceTexture{{}, levels.opaque, levels.opaqueCore, identity_});
+    if (!texture.changed_ && !texture.Name().empty()) unchanged_[texture.Name()] = texture.device_;
     texture.stale_ = {};
     for (std::size_t level = 0; level < kLevels; ++level) {
         const Bitmap& bitmap = levels.bitmaps[level];
@@ -156,6 +171,13 @@ void TextureUploader::Upload(Texture& texture, const Levels& levels) {
 }
 
 void TextureUploader::UploadStale(Texture& texture) {
+    if (const auto found = unchanged_.find(texture.Name());
+        found != unchanged_.end() && found->second.lock() == texture.device_) {
+        unchanged_.erase(found);
+    }
+    // Copies that another texture shows too stay as they are, and this one gets its own.
+    if (texture.device_.use_count() > 1)
+        return Upload(texture, BuildLevels(texture, texture.device_->levels[0] != nullptr));
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
     Bitmap texels = Premultiplied(texture.bitmap_, area);
     texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/texture.h"
@@ -20,7 +22,8 @@ struct DeviceTexture {
 };
 
 /// Keeps the device's copies of textures up to date. In a small window most textures are never shown at full size, and
-/// leaving that copy out saves three quarters of their memory.
+/// leaving that copy out saves three quarters of their memory. A picture from the pack that two textures show as it is,
+/// such as a customer and the untouched copy of her in the before-and-after view, has its copies made once.
 class TextureUploader {
 public:
     struct Prepared {
@@ -49,6 +52,8 @@ private:
     struct Levels;
 
     static Levels BuildLevels(const Texture& texture, bool withFullSize);
+    /// Takes on the copies of another texture of the same picture, if one has them down to `level`.
+    bool Share(Texture& texture, std::size_t level);
     void Upload(Texture& texture, const Levels& levels);
     void UploadStale(Texture& texture);
     void Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels);
@@ -56,6 +61,8 @@ private:
 
     RenderDevice& device_;
     std::shared_ptr<const void> identity_ = std::make_shared<char>();
+    /// By picture: the copies of it as the pack has it.
+    std::map<std::string, std::weak_ptr<DeviceTexture>, std::less<>> unchanged_;
     std::size_t uploadedTexels_ = 0;
 };
 
