@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture_uploader.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,22 @@ void ForEachIn(const TexelRect& area, Visit&& visit) {
 
 TexelRect Around(Int2 place, int reach) {
     return {place.x - reach, place.y - reach, place.x + reach + 1, place.y + reach + 1};
+}
+
+/// A texel of the smallest copy that the device keeps of a picture.
+constexpr int kCoarsestTexel = 1 << (DeviceTexture::kLevels - 1);
+
+/// `taken` with a clear rim of a coarsest texel round it, out to whole coarsest texels from the corner of `whole`, and
+/// within it. A piece cut down to that shows on every copy just as it would in all of `whole`, whose rest is clear.
+TexelRect Padded(const TexelRect& taken, const TexelRect& whole) {
+    const auto down = [](int value, int corner) { return corner + (value - corner) / kCoarsestTexel * kCoarsestTexel; };
+    const auto up = [&](int value, int corner) { return down(value + kCoarsestTexel - 1, corner); };
+    const TexelRect grown = TexelRect{taken.left - kCoarsestTexel, taken.bottom - kCoarsestTexel,
+                                      taken.right + kCoarsestTexel, taken.top + kCoarsestTexel}
+                                .Intersection(whole);
+    return TexelRect{down(grown.left, whole.left), down(grown.bottom, whole.bottom), up(grown.right, whole.left),
+                     up(grown.top, whole.bottom)}
+        .Intersection(whole);
 }
 
 Vec2 TexelSize(const Bitmap& picture, const Rect& bounds) {
@@ -246,27 +263,43 @@ std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, cons
     const TexelRect& held = pieces_[static_cast<std::size_t>(piece)];
     const Int2 first = (CentreOf({held.left - 1, held.bottom - 1}) - bounds.min) / texelSize;
     const Int2 last = (CentreOf({held.right, held.top}) - bounds.min) / texelSize;
-    const TexelRect area = TexelRect{first.x, first.y, last.x + 1, last.y + 1}.Intersection(picture.Area());
-    if (area.Empty()) return std::nullopt;
+    const TexelRect whole = TexelRect{first.x, first.y, last.x + 1, last.y + 1}.Intersection(picture.Area());
+    if (whole.Empty()) return std::nullopt;
+    const auto cellRowOf = [&](int y) { return &cells_[IndexOf({0, cells.rows[static_cast<std::size_t>(y)]})]; };
+    const auto belongs = [&](const std::int8_t* cellRow, int x) {
+        return cellRow[cells.columns[static_cast<std::size_t>(x)]] == piece;
+    };
+    // Looked for before anything is made, since most pictures of a stack have nothing of most pieces.
+    TexelRect taken{whole.right, whole.top, whole.left, whole.bottom};
+    for (int y = whole.bottom; y < whole.top; ++y) {
+        const std::int8_t* cellRow = cellRowOf(y);
+        const std::span<const Texel> row = picture.Row(y);
+        const auto isTaken = [&](int x) { return row[static_cast<std::size_t>(x)].a > 0 && belongs(cellRow, x); };
+        int left = whole.left;
+        while (left < whole.right && !isTaken(left)) ++left;
+        if (left == whole.right) continue;
+        int right = whole.right;
+        while (!isTaken(right - 1)) --right;
+        taken = {std::min(taken.left, left), std::min(taken.bottom, y), std::max(taken.right, right), y + 1};
+    }
+    if (taken.Empty()) return std::nullopt;
 
+    const TexelRect area = Padded(taken, whole);
     const Rect place{bounds.min + Vec2(area.left, area.bottom) * texelSize,
                      bounds.min + Vec2(area.right, area.top) * texelSize};
     Offcut offcut{piece, Bitmap(area.Width(), area.Height()), place};
-    bool isBlank = true;
     for (int y = area.bottom; y < area.top; ++y) {
-        const std::int8_t* cellRow = &cells_[IndexOf({0, cells.rows[static_cast<std::size_t>(y)]})];
+        const std::int8_t* cellRow = cellRowOf(y);
         const std::span<Texel> row = picture.Row(y);
         const std::span<Texel> takenRow = offcut.bitmap.Row(y - area.bottom);
         for (int x = area.left; x < area.right; ++x) {
             // The colour goes along everywhere, so that filtering blends no black into the piece's edge.
             Texel& texel = row[static_cast<std::size_t>(x)];
-            Texel& taken = takenRow[static_cast<std::size_t>(x - area.left)] = texel;
-            const bool belongs = cellRow[cells.columns[static_cast<std::size_t>(x)]] == piece;
-            (belongs ? texel : taken).a = 0;
-            isBlank = isBlank && taken.a == 0;
+            Texel& copy = takenRow[static_cast<std::size_t>(x - area.left)] = texel;
+            (belongs(cellRow, x) ? texel : copy).a = 0;
         }
     }
-    return isBlank ? std::nullopt : std::optional(std::move(offcut));
+    return offcut;
 }
 
 std::vector<CutMap::Offcut> CutMap::Separate(Bitmap& picture, const Rect& bounds) const {

@@ -69,6 +69,31 @@ TEST_F(CutMapTest, AnIslandOfOnePictureHoldsOnThroughAnother) {
     }
 }
 
+// The sheet's piece spans the square, but the lock has paint only in its corner, and its piece holds just that.
+TEST_F(CutMapTest, APieceOfAPictureIsCutDownToWhatItTakesWithAClearRim) {
+    Bitmap lock(200, 200);
+    for (int y = 0; y < 30; ++y) std::ranges::fill(lock.Row(y).subspan(0, 30), kPaint);
+    const std::array stack{PlacedBitmap{&sheet, kSheet}, PlacedBitmap{&lock, kSheet}};
+    const auto offcuts = CutMap(stack, Path{{-1, 0.5F}, {3, 0.5F}}, kTop).Separate(lock, kSheet);
+    ASSERT_EQ(offcuts.size(), 1U);
+    const Bitmap& piece = offcuts[0].bitmap;
+    EXPECT_EQ(piece.Width(), 40);
+    EXPECT_EQ(piece.Height(), 40);
+    EXPECT_EQ(offcuts[0].bounds.min, Vec2(0));
+    EXPECT_EQ(Covered(piece), 30 * 30);
+    EXPECT_EQ(Covered(lock), 0);
+}
+
+TEST_F(CutMapTest, APieceThatMissesAPictureOfTheStackTakesNothingFromIt) {
+    constexpr Rect kCorner{{0.1F, 0.1F}, {0.4F, 0.4F}};
+    Bitmap lock(30, 30, kPaint);
+    const std::array stack{PlacedBitmap{&sheet, kSheet}, PlacedBitmap{&lock, kCorner}};
+    const CutMap map(stack, Path{{1.5F, -1}, {1.5F, 3}}, kTop);
+    EXPECT_TRUE(map.Separate(lock, kCorner).empty());
+    EXPECT_EQ(Covered(lock), 30 * 30);
+    EXPECT_EQ(map.Separate(sheet, kSheet).size(), 1U);
+}
+
 TEST_F(CutMapTest, ScribblesNeverAddAnythingNorTakeTheRoot) {
     Random random(7);
     for (int cut = 0; cut <= 50; ++cut) {
@@ -116,8 +141,8 @@ TEST(CutMap, GivesTheSameTexelsAsEver) {
         return bitmap;
     };
     constexpr Rect kLock{{0.3F, -0.4F}, {1.7F, 1.2F}};
-    const std::vector<std::uint64_t> expected{0x04b1568e81d76239U, 0x35bd53c12ee63d2aU, 0xf4102dea54985c02U,
-                                              0xad8d86463a715e27U, 0xdef9386bf601498fU, 0xa527de8c73b816deU};
+    const std::vector<std::uint64_t> expected{0xe58781192cb407b7U, 0xe02134fbd1a80d80U, 0xd5929d89adbdfed1U,
+                                              0x7d2f85991462f3b0U, 0x91cace714445bce0U, 0xc01f12fdec250e19U};
     for (const std::uint64_t fingerprint : expected) {
         Bitmap sheet = picture(173, 151);
         Bitmap lock = picture(61, 97);
