@@ -44,6 +44,9 @@ public:
     /// The texels, to be read. The reference lasts as long as the texture.
     const Bitmap& Pixels() { return Edit({}); }
 
+    /// A copy of the texels, decoded afresh if they are not in memory, in which case the texture keeps none.
+    Bitmap Copy() const { return bitmap_.Empty() ? Decode() : bitmap_; }
+
     /// The texels, with the promise to change none outside `area`.
     Bitmap& Edit(const TexelRect& area);
 

@@ -257,13 +257,30 @@ CutMap::CellsOfTexels CutMap::CellsOf(const Bitmap& picture, const Rect& bounds)
     return cells;
 }
 
-std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, const Rect& bounds,
-                                                const CellsOfTexels& cells) const {
+TexelRect CutMap::TexelsOf(int piece, const Bitmap& picture, const Rect& bounds) const {
     const Vec2 texelSize = TexelSize(picture, bounds);
     const TexelRect& held = pieces_[static_cast<std::size_t>(piece)];
     const Int2 first = (CentreOf({held.left - 1, held.bottom - 1}) - bounds.min) / texelSize;
     const Int2 last = (CentreOf({held.right, held.top}) - bounds.min) / texelSize;
-    const TexelRect whole = TexelRect{first.x, first.y, last.x + 1, last.y + 1}.Intersection(picture.Area());
+    return TexelRect{first.x, first.y, last.x + 1, last.y + 1}.Intersection(picture.Area());
+}
+
+TexelRect CutMap::Reach(const Bitmap& picture, const Rect& bounds) const {
+    TexelRect reach;
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece) reach = reach.Union(TexelsOf(piece, picture, bounds));
+    const CellsOfTexels cells = CellsOf(picture, bounds);
+    for (int y = 0; y < picture.Height(); ++y) {
+        if (nearCutRows_[static_cast<std::size_t>(cells.rows[static_cast<std::size_t>(y)])]) {
+            reach = reach.Union({0, y, picture.Width(), y + 1});
+        }
+    }
+    return reach;
+}
+
+std::optional<CutMap::Offcut> CutMap::TakePiece(int piece, Bitmap& picture, const Rect& bounds,
+                                                const CellsOfTexels& cells) const {
+    const Vec2 texelSize = TexelSize(picture, bounds);
+    const TexelRect whole = TexelsOf(piece, picture, bounds);
     if (whole.Empty()) return std::nullopt;
     const auto cellRowOf = [&](int y) { return &cells_[IndexOf({0, cells.rows[static_cast<std::size_t>(y)]})]; };
     const auto belongs = [&](const std::int8_t* cellRow, int x) {

@@ -41,6 +41,8 @@ public:
     CutMap(std::span<const PlacedBitmap> stack, std::span<const Vec2> path, const CutRoot& root);
 
     bool CutsAnything() const { return !pieces_.empty(); }
+    /// The texels of a picture of the stack that `Separate` may change.
+    TexelRect Reach(const Bitmap& picture, const Rect& bounds) const;
     /// Takes the loose texels out of a picture of the stack, and smooths and darkens the new edge.
     std::vector<Offcut> Separate(Bitmap& picture, const Rect& bounds) const;
 
@@ -70,6 +72,8 @@ private:
         std::vector<int> rows;
     };
     CellsOfTexels CellsOf(const Bitmap& picture, const Rect& bounds) const;
+    /// The texels of a picture that lie over the cells of a piece.
+    TexelRect TexelsOf(int piece, const Bitmap& picture, const Rect& bounds) const;
     std::optional<Offcut> TakePiece(int piece, Bitmap& picture, const Rect& bounds, const CellsOfTexels& cells) const;
 
     Int2 CellAt(Vec2 point) const;

@@ -24,23 +24,38 @@ void Sliceable::Check(ContentCheck& check) const {
     check.Require(look && look->sprite, "only a sprite can be sliced");
 }
 
+// The copy is made here rather than at the first cut, which must take no longer than a few frames.
+void Sliceable::OnEnable() {
+    OwnPicture();
+}
+
 void Sliceable::Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path) {
     if (stack.empty()) return;
     std::vector<PlacedBitmap> pictures;
     for (const Ref<Sliceable>& layer : stack) {
-        const SpriteRenderer& look = *layer->GetNode().Get<SpriteRenderer>();
-        pictures.push_back({&look.sprite->texture->Pixels(), look.Bounds()});
+        pictures.push_back({&layer->OwnPicture().Pixels(), layer->GetNode().Get<SpriteRenderer>()->Bounds()});
     }
     const CutMap map(pictures, path, {stack.front()->root->Position(), stack.front()->rootRadius});
     if (!map.CutsAnything()) return;
 
     for (const Ref<Sliceable>& layer : stack) {
-        SpriteRenderer& look = *layer->GetNode().Get<SpriteRenderer>();
-        Bitmap rest = look.sprite->texture->Pixels();
-        for (CutMap::Offcut& offcut : map.Separate(rest, look.Bounds())) layer->Drop(std::move(offcut));
-        look.sprite = std::make_shared<Sprite>(*look.sprite);
-        look.sprite->texture = std::make_shared<Texture>(std::move(rest));
+        const Rect bounds = layer->GetNode().Get<SpriteRenderer>()->Bounds();
+        Texture& picture = layer->OwnPicture();
+        Bitmap& texels = picture.Edit(map.Reach(picture.Pixels(), bounds));
+        for (CutMap::Offcut& offcut : map.Separate(texels, bounds)) layer->Drop(std::move(offcut));
+        picture.Apply();
     }
+}
+
+Texture& Sliceable::OwnPicture() {
+    SpriteRenderer& look = *GetNode().Get<SpriteRenderer>();
+    if (look.sprite != own_.lock()) {
+        auto own = std::make_shared<Sprite>(*look.sprite);
+        own->texture = std::make_shared<Texture>(look.sprite->texture->Copy());
+        own_ = own;
+        look.sprite = std::move(own);
+    }
+    return *look.sprite->texture;
 }
 
 void Sliceable::Drop(CutMap::Offcut offcut) {
