@@ -54,7 +54,11 @@ std::shared_ptr<Pack> Pack::Open(const std::filesystem::path& file) {
 std::shared_ptr<Pack> Pack::FromEntries(
     PackEntries entries) {  // NOLINT(performance-unnecessary-value-param): its texts move
     std::shared_ptr<Pack> pack(new Pack);
-    for (auto& [key, bytes] : entries) pack->entries_[key] = {.size = bytes.size(), .bytes = std::move(bytes)};
+    for (auto& [key, bytes] : entries) {
+        Entry& entry = pack->entries_[key];
+        entry.size = bytes.size();
+        entry.bytes = std::move(bytes);
+    }
     return pack;
 }
 
