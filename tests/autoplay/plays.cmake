@@ -37,3 +37,6 @@ lumora_play(Drawn.Barbershop --scene Barbershop ${drawn})
 # Games that the soak once failed, kept as they were played.
 # The liquid liner, in easy mode, dragged away from the lid while it worked:
 lumora_play(Soak.Seed4411 --level 7 --style clumsy --seed 4411 --fps 23 --size 1536x2048 --ads offline)
+# The crown, carried off the screen while it was being put back, was left there out of reach:
+lumora_play(Soak.Seed63141 --level 14 --style clumsy --seed 63141 --fps 96 --size 1080x2340 --ads skip --language zh
+            --draw-every 5)

@@ -9,8 +9,6 @@
 #include "core/tools/tool_base.h"
 #include "engine/animation/animator.h"
 #include "engine/geometry/collider.h"
-#include "engine/graphics/camera.h"
-#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 
 namespace core {
@@ -25,10 +23,6 @@ constexpr float kFlyRate = 20;
 constexpr float kFlyArrival = 0.3F;
 constexpr float kControlSnap = 0.5F;
 constexpr float kPutBackSnap = 1;
-
-Vec2 FingerPoint() {
-    return Camera::Main()->ScreenToWorld(Global<Input>().PointerPosition());
-}
 
 }  // namespace
 
@@ -136,8 +130,8 @@ void Headwear::EndEnableTool() {
 Routine Headwear::FlyToFinger() {
     isFlying_ = true;
     Node& node = GetNode();
-    while (Distance(node.Position(), FingerPoint() + kFlyOffset) > kFlyArrival) {
-        node.SetPosition({Lerp(Vec2(node.Position()), FingerPoint() + kFlyOffset, DeltaTime() * kFlyRate), 0});
+    while (Distance(node.Position(), FingerOnScreen() + kFlyOffset) > kFlyArrival) {
+        node.SetPosition({Lerp(Vec2(node.Position()), FingerOnScreen() + kFlyOffset, DeltaTime() * kFlyRate), 0});
         co_await FixedStep();
     }
     TakeOff();
@@ -147,7 +141,7 @@ Routine Headwear::FlyToFinger() {
 void Headwear::OnDrag() {
     const bool puttingBack = headWearState_ == HeadWearState::puton;
     if ((!puttingBack && headWearState_ != HeadWearState::remove) || isFlying_ || isToolEnable_) return;
-    const Vec3 point{FingerPoint() + kDragOffset, kDraggedDepth};
+    const Vec3 point{FingerOnScreen() + kDragOffset, kDraggedDepth};
     if (Control) return DragControl(point);
 
     GetNode().SetPosition(point);

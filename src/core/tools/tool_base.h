@@ -28,6 +28,10 @@ void SetSpriteLayer(Node& top, SortingLayer layer);
 /// Asks for a camera preset if the customer is the video variant.
 void RequestVideoPreset(int preset);
 
+/// The finger's place in the world, kept just inside the screen: a finger that runs off its edge, as a mouse leaves the
+/// window, must not carry what it holds out of reach.
+Vec2 FingerOnScreen();
+
 /// What every tool shares: its five states, the lock, the pick-up, being carried, and the way home.
 ///
 /// The customer's walk makes a tool Ready. It becomes Moving by itself and Using at its trigger point; the tool's own

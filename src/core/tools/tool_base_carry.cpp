@@ -59,11 +59,14 @@ Vec2 ToolBase::LimitGlide(Vec2 target) const {
     return {std::clamp(target.x, kGlideBox.min.x, kGlideBox.max.x), std::clamp(target.y, kGlideBox.min.y, top)};
 }
 
+Vec2 FingerOnScreen() {
+    const Vec2 farCorner = Vec2(Global<Screen>().size) - kScreenMargin;
+    return Camera::Main()->ScreenToWorld(glm::clamp(Global<Input>().PointerPosition(), Vec2(kScreenMargin), farCorner));
+}
+
 Routine ToolBase::MoveTarget(bool Limit) {
     IeDelayMove = true;
-    const Vec2 farCorner = Vec2(Global<Screen>().size) - kScreenMargin;
-    const Vec2 finger = glm::clamp(Global<Input>().PointerPosition(), Vec2(kScreenMargin), farCorner);
-    Vec2 target = Vec2(Camera::Main()->ScreenToWorld(finger)) + kAboveFinger;
+    Vec2 target = FingerOnScreen() + kAboveFinger;
     if (Limit) {
         LogInfo("限制");
         target = LimitGlide(target);
