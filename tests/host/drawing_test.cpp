@@ -316,6 +316,13 @@ TEST_F(Drawing, TwoTexturesOfOnePictureShareItsCopiesUntilOneIsPainted) {
     shot = Shot();
     EXPECT_THAT(pixelOf(shot, -0.25F), LooksLike(kBlue));
     EXPECT_THAT(pixelOf(shot, 0.25F), LooksLike(kGreen));
+
+    // Painted where nothing else shows them, the copies change in place, and a texture loaded later gets its own.
+    std::ranges::fill(untouched->Edit(untouched->Area()).Texels(), kRed);
+    untouched->Apply();
+    Shot();
+    show("Later", 0);
+    EXPECT_THAT(pixelOf(Shot(), 0), LooksLike(kGreen));
 }
 
 TEST_F(Drawing, ALoopedLineIsClosedAndItsPatternRepeats) {

@@ -90,7 +90,7 @@ TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texel
     if (texture.IsTarget()) {
         if (!HasCopies(texture)) {
             texture.device_ = std::make_shared<DeviceTexture>(
-                DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, {}, identity_});
+                DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, {}, false, identity_});
         }
         return {.surface = texture.device_->levels[0]};
     }
@@ -152,14 +152,16 @@ bool TextureUploader::Share(Texture& texture, std::size_t level) {
     if (found == unchanged_.end()) return false;
     std::shared_ptr<DeviceTexture> copies = found->second.lock();
     if (!copies) unchanged_.erase(found);
-    if (!copies || !copies->levels.at(level)) return false;
+    if (!copies || !copies->asPacked || !copies->levels.at(level)) return false;
     texture.device_ = std::move(copies);
     return true;
 }
 
 void TextureUploader::Upload(Texture& texture, const Levels& levels) {
-    texture.device_ = std::make_shared<DeviceTexture>(DeviceTexture{{}, levels.opaque, levels.opaqueCore, identity_});
-    if (!texture.changed_ && !texture.Name().empty()) unchanged_[texture.Name()] = texture.device_;
+    const bool asPacked = !texture.changed_ && !texture.Name().empty();
+    texture.device_ =
+        std::make_shared<DeviceTexture>(DeviceTexture{{}, levels.opaque, levels.opaqueCore, asPacked, identity_});
+    if (asPacked) unchanged_[texture.Name()] = texture.device_;
     texture.stale_ = {};
     for (std::size_t level = 0; level < kLevels; ++level) {
         const Bitmap& bitmap = levels.bitmaps[level];
@@ -171,13 +173,10 @@ void TextureUploader::Upload(Texture& texture, const Levels& levels) {
 }
 
 void TextureUploader::UploadStale(Texture& texture) {
-    if (const auto found = unchanged_.find(texture.Name());
-        found != unchanged_.end() && found->second.lock() == texture.device_) {
-        unchanged_.erase(found);
-    }
     // Copies that another texture shows too stay as they are, and this one gets its own.
     if (texture.device_.use_count() > 1)
         return Upload(texture, BuildLevels(texture, texture.device_->levels[0] != nullptr));
+    texture.device_->asPacked = false;
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
     Bitmap texels = Premultiplied(texture.bitmap_, area);
     texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);

@@ -17,7 +17,8 @@ struct DeviceTexture {
 
     std::array<std::shared_ptr<RenderDevice::Surface>, kLevels> levels;  ///< The first is null until it is needed.
     bool opaque = false;
-    TexelRect opaqueCore;  ///< A box of opaque texels round the middle of a small picture, such as a panel's.
+    TexelRect opaqueCore;   ///< A box of opaque texels round the middle of a small picture, such as a panel's.
+    bool asPacked = false;  ///< Whether they show the pack's picture as it is, so that other textures of it may share.
     std::weak_ptr<const void> uploader;  ///< Expires with the uploader that made the copies.
 };
 
@@ -61,7 +62,7 @@ private:
 
     RenderDevice& device_;
     std::shared_ptr<const void> identity_ = std::make_shared<char>();
-    /// By picture: the copies of it as the pack has it.
+    /// By picture: the copies last made of it as the pack has it.
     std::map<std::string, std::weak_ptr<DeviceTexture>, std::less<>> unchanged_;
     std::size_t uploadedTexels_ = 0;
 };
