@@ -113,10 +113,11 @@ void Renderer::Draw(Texture* texture, std::span<const Vertex> vertices, std::spa
         prepared = uploader_.Prepare(*texture, TexelsPerPixel(*texture, corner(0), corner(1), corner(2)));
     }
     // Blending is a large share of what a pixel costs without a graphics card, and backdrops need none.
-    const bool blend = !prepared.opaque || std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 1; });
+    const bool faded = std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 1; });
+    const bool blend = !prepared.opaque || faded;
     if (!blend) {
         if (const std::optional<TexelRect> hidden = HiddenBy(vertices, indices)) Hide(*hidden);
-    } else if (texture && !prepared.opaqueCore.Empty()) {
+    } else if (texture && !faded && !prepared.opaqueCore.Empty()) {
         HideUnderCore(*texture, prepared.opaqueCore, vertices, indices);
     }
     const TexelRect reach = Reach(vertices);
@@ -239,11 +240,10 @@ std::optional<TexelRect> Renderer::HiddenBy(std::span<const Vertex> vertices, st
     return inside ? std::optional(box) : std::nullopt;
 }
 
-/// Blended quads paint over what lies beneath as surely as opaque ones do where all the texels that they sample are
-/// opaque: a panel's middle, for one.
+/// Blended quads that are not faded paint over what lies beneath as surely as opaque ones do where all the texels that
+/// they sample are opaque: a panel's middle, for one.
 void Renderer::HideUnderCore(const Texture& texture, const TexelRect& core, std::span<const Vertex> vertices,
                              std::span<const int> indices) {
-    if (std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 1; })) return;
     const std::size_t quads = vertices.size() / 4;
     if (indices.size() != quads * kQuadIndices.size()) return;
     const Rect within{Vec2(core.left, core.bottom) + kSampledBeyond, Vec2(core.right, core.top) - kSampledBeyond};
