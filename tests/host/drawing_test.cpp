@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/tint.h"
 #include "engine/input/input.h"
+#include "engine/scene/clock.h"
 #include "host/video/window.h"
 #include "support/test_world.h"
 
@@ -323,6 +324,44 @@ TEST_F(Drawing, TwoTexturesOfOnePictureShareItsCopiesUntilOneIsPainted) {
     Shot();
     show("Later", 0);
     EXPECT_THAT(pixelOf(Shot(), 0), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, LargeCopiesUnshownForLongAreLetGoAndComeBackAsTheyWere) {
+    Bitmap picture(300, 300, kGreen);
+    for (int y = 0; y < 150; ++y) std::ranges::fill(picture.Row(y), kBlue);
+    Assets assets(Pack::FromEntries({{{AssetKind::Picture, "large"}, EncodePng(picture)}}));
+    auto& shown = AddNode("Large").Add<SpriteRenderer>();
+    shown.sprite = Sprite::Over(Texture::Load(assets, "large"));
+    const Bitmap before = Shot();
+    const auto wait = [](double seconds) { Global<Clock>().realNow += seconds; };
+
+    // Hidden for a moment, the copies stay; for long, they go, and showing the picture again makes them anew.
+    shown.GetNode().SetActive(false);
+    wait(1);
+    Shot();
+    shown.GetNode().SetActive(true);
+    std::size_t uploaded = renderer.Uploader().UploadedTexels();
+    EXPECT_EQ(Shot(), before);
+    EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
+
+    shown.GetNode().SetActive(false);
+    wait(10);
+    Shot();
+    shown.GetNode().SetActive(true);
+    EXPECT_EQ(Shot(), before);
+    EXPECT_GT(renderer.Uploader().UploadedTexels(), uploaded);
+
+    // Painted, they are no longer what was kept, and stay.
+    shown.sprite->texture->SetTexel(0, 0, kRed);
+    shown.sprite->texture->Apply();
+    const Bitmap painted = Shot();
+    shown.GetNode().SetActive(false);
+    wait(10);
+    Shot();
+    shown.GetNode().SetActive(true);
+    uploaded = renderer.Uploader().UploadedTexels();
+    EXPECT_EQ(Shot(), painted);
+    EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
 }
 
 TEST_F(Drawing, ALoopedLineIsClosedAndItsPatternRepeats) {

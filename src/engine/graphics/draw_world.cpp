@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/tint.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
 
 void DrawWorld(Renderer& renderer) {
     if (const Ref<Camera> camera = Camera::Main()) {
-        renderer.Uploader().PreloadUnseen(kTexelsPerUnit / camera->GetView().toPixels.x.x);
+        renderer.Uploader().BeginFrame(Global<Clock>().realNow, kTexelsPerUnit / camera->GetView().toPixels.x.x);
     }
     const DrawList list;
     for (const Camera* camera : list.targetCameras) list.Draw(renderer, *camera);

@@ -63,6 +63,11 @@ Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area) {
     return result;
 }
 
+void Premultiply(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y)
+        PremultiplyRow(bitmap.Row(y).data(), bitmap.Width(), bitmap.Row(y).data());
+}
+
 Texel Unpremultiplied(Texel texel) {
     if (texel.a == 0) return texel;
     const auto scale = [&](int channel) {

@@ -6,6 +6,8 @@ namespace engine {
 
 /// A copy of `area` with each colour multiplied by its alpha, so that clear texels tint nothing when filtered.
 Bitmap Premultiplied(const Bitmap& bitmap, const TexelRect& area);
+/// The same in place, for texels that are needed no longer as they were.
+void Premultiply(Bitmap& bitmap);
 
 Texel Unpremultiplied(Texel texel);
 void Unpremultiply(Bitmap& bitmap);

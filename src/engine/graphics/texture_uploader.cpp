@@ -1,9 +1,12 @@
 #include "engine/graphics/texture_uploader.h"
 
 #include <functional>
+#include <set>
+#include <string_view>
 #include <thread>
 #include <utility>
 
+#include "engine/base/memory.h"
 #include "engine/base/parallel.h"
 #include "engine/graphics/reduce.h"
 
@@ -17,6 +20,11 @@ constexpr float kMostTexelsPerPixel = 1.55F;
 
 /// Each picture being decoded is in memory twice at full size, which bounds how many should be at once.
 constexpr unsigned kMostDecoders = 4;
+
+/// Copies not drawn for this long are let go if they hold at least this many texels. Smaller ones, such as icons,
+/// would save little for the work of compressing them.
+constexpr double kSecondsUnshownKept = 5;
+constexpr std::size_t kFewestTexelsDropped = std::size_t{256} * 256;
 
 std::size_t LevelFor(float texelsPerPixel) {
     std::size_t level = 0;
@@ -71,6 +79,12 @@ TexelRect OpaqueCore(const Bitmap& bitmap) {
     return core;
 }
 
+std::size_t TexelsIn(const std::array<Bitmap, kLevels>& bitmaps) {
+    std::size_t texels = 0;
+    for (const Bitmap& bitmap : bitmaps) texels += bitmap.Texels().size();
+    return texels;
+}
+
 /// `area` grown to whole texels of the smallest copy.
 TexelRect Aligned(const TexelRect& area) {
     constexpr int kBlock = 1 << (kLevels - 1);
@@ -84,26 +98,33 @@ struct TextureUploader::Levels {
     std::array<Bitmap, kLevels> bitmaps;
     bool opaque = false;
     TexelRect opaqueCore;
+    /// The same, compressed, for copies that may be let go.
+    std::array<SqueezedBitmap, kLevels> squeezed;
 };
 
 TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texelsPerPixel) {
     if (texture.IsTarget()) {
         if (!HasCopies(texture)) {
             texture.device_ = std::make_shared<DeviceTexture>(
-                DeviceTexture{{device_.MakeSurface(texture.Size(), true)}, false, {}, false, identity_});
+                DeviceTexture{.levels = {device_.MakeSurface(texture.Size(), true)}, .uploader = identity_});
         }
         return {.surface = texture.device_->levels[0]};
     }
     const std::size_t level = LevelFor(texelsPerPixel);
-    if ((!HasCopies(texture) || !texture.device_->levels[level]) && !Share(texture, level)) {
-        Upload(texture, BuildLevels(texture, level == 0));
-    }
+    if (!Reaches(texture, level)) Upload(texture, BuildLevels(texture, level == 0));
     if (!texture.stale_.Empty()) UploadStale(texture);
+    texture.device_->lastShown = now_;
 
     const int block = 1 << level;
     const Vec2 covered = (texture.Size() + block - 1) / block * block;
     return {texture.device_->levels[level], Vec2(texture.Size()) / covered, texture.device_->opaque,
             texture.device_->opaqueCore};
+}
+
+void TextureUploader::BeginFrame(double now, float texelsPerPixel) {
+    now_ = now;
+    DropUnshown();
+    PreloadUnseen(texelsPerPixel);
 }
 
 void TextureUploader::PreloadUnseen(float texelsPerPixel) {
@@ -114,11 +135,37 @@ void TextureUploader::PreloadUnseen(float texelsPerPixel) {
     std::ranges::stable_sort(textures, std::greater{}, [](const Texture* texture) {
         return static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
     });
+    // A second texture of a picture, such as the untouched customer of the before/after view, shares the first's.
+    std::set<std::string_view> decoded;
+    std::vector<Texture*> sharing;
+    std::erase_if(textures, [&](Texture* texture) {
+        const bool shares = IsAsPacked(*texture) && !decoded.insert(texture->Name()).second;
+        if (shares) sharing.push_back(texture);
+        return shares;
+    });
     const bool withFullSize = level == 0;
     ForEachInParallel(
         textures.size(), std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders),
         [&](std::size_t i) { return BuildLevels(*textures[i], withFullSize); },
-        [&](std::size_t i, const Levels& levels) { Upload(*textures[i], levels); });
+        [&](std::size_t i, Levels&& levels) { Upload(*textures[i], std::move(levels)); });
+    for (Texture* texture : sharing) {
+        if (!Share(*texture, level)) Upload(*texture, BuildLevels(*texture, withFullSize));
+    }
+}
+
+void TextureUploader::DropUnshown() {
+    bool dropped = false;
+    std::erase_if(droppable_, [&](const std::weak_ptr<DeviceTexture>& weak) {
+        const std::shared_ptr<DeviceTexture> copies = weak.lock();
+        // Painted copies are no longer what was kept, and stay for as long as they are wanted.
+        if (!copies || copies->kept[kLevels - 1].Empty()) return true;
+        if (now_ - copies->lastShown >= kSecondsUnshownKept && copies->levels[kLevels - 1]) {
+            copies->levels = {};
+            dropped = true;
+        }
+        return false;
+    });
+    if (dropped) ReturnFreeMemory();
 }
 
 TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
@@ -129,47 +176,71 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, boo
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
     levels.opaque = IsOpaque(texels);
     if (!levels.opaque) levels.opaqueCore = OpaqueCore(texels);
-    // Premultiplying an opaque picture changes nothing, so one decoded for the device goes there as it is.
+    // A picture decoded for the device alone becomes its full-size copy; premultiplying an opaque one changes nothing.
     if (withFullSize) {
-        if (!levels.opaque) {
-            bitmaps[0] = Premultiplied(texels, texture.Area());
-        } else if (decoded.Empty()) {
-            bitmaps[0] = texels;
-        } else {
+        if (!decoded.Empty()) {
+            if (!levels.opaque) Premultiply(decoded);
             bitmaps[0] = std::move(decoded);
+        } else {
+            bitmaps[0] = levels.opaque ? texels : Premultiplied(texels, texture.Area());
         }
         bitmaps[1] = Halved(bitmaps[0]);
     } else {
         bitmaps[1] = levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
     }
     for (std::size_t level = 2; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
+    if (IsAsPacked(texture) && TexelsIn(bitmaps) >= kFewestTexelsDropped) {
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            if (!bitmaps[level].Empty()) levels.squeezed[level] = SqueezedBitmap(bitmaps[level]);
+        }
+    }
     return levels;
 }
 
+bool TextureUploader::Reaches(Texture& texture, std::size_t level) {
+    if (HasCopies(texture) && texture.device_->levels[level]) return true;
+    return Share(texture, level) || (HasCopies(texture) && Restore(*texture.device_, level));
+}
+
 bool TextureUploader::Share(Texture& texture, std::size_t level) {
-    if (texture.changed_ || texture.Name().empty()) return false;
+    if (!IsAsPacked(texture)) return false;
     const auto found = unchanged_.find(texture.Name());
     if (found == unchanged_.end()) return false;
     std::shared_ptr<DeviceTexture> copies = found->second.lock();
     if (!copies) unchanged_.erase(found);
-    if (!copies || !copies->asPacked || !copies->levels.at(level)) return false;
+    if (!copies || !copies->asPacked || (!copies->levels.at(level) && !Restore(*copies, level))) return false;
     texture.device_ = std::move(copies);
     return true;
 }
 
-void TextureUploader::Upload(Texture& texture, const Levels& levels) {
-    const bool asPacked = !texture.changed_ && !texture.Name().empty();
-    texture.device_ =
-        std::make_shared<DeviceTexture>(DeviceTexture{{}, levels.opaque, levels.opaqueCore, asPacked, identity_});
+bool TextureUploader::Restore(DeviceTexture& copies, std::size_t level) {
+    if (copies.kept.at(level).Empty()) return false;
+    for (std::size_t kept = 0; kept < kLevels; ++kept) {
+        if (!copies.kept[kept].Empty()) copies.levels[kept] = MakeCopy(copies.kept[kept].Unsqueezed());
+    }
+    return true;
+}
+
+void TextureUploader::Upload(Texture& texture, Levels levels) {
+    const bool asPacked = IsAsPacked(texture);
+    texture.device_ = std::make_shared<DeviceTexture>(DeviceTexture{.opaque = levels.opaque,
+                                                                    .opaqueCore = levels.opaqueCore,
+                                                                    .asPacked = asPacked,
+                                                                    .uploader = identity_,
+                                                                    .lastShown = now_,
+                                                                    .kept = std::move(levels.squeezed)});
     if (asPacked) unchanged_[texture.Name()] = texture.device_;
+    if (!texture.device_->kept[kLevels - 1].Empty()) droppable_.push_back(texture.device_);
     texture.stale_ = {};
     for (std::size_t level = 0; level < kLevels; ++level) {
-        const Bitmap& bitmap = levels.bitmaps[level];
-        if (bitmap.Empty()) continue;
-        auto& surface = texture.device_->levels[level];
-        surface = device_.MakeSurface({bitmap.Width(), bitmap.Height()}, false);
-        Write(*surface, {0, 0}, bitmap);
+        if (!levels.bitmaps[level].Empty()) texture.device_->levels[level] = MakeCopy(levels.bitmaps[level]);
     }
+}
+
+std::shared_ptr<RenderDevice::Surface> TextureUploader::MakeCopy(const Bitmap& texels) {
+    std::shared_ptr<RenderDevice::Surface> surface = device_.MakeSurface({texels.Width(), texels.Height()}, false);
+    Write(*surface, {0, 0}, texels);
+    return surface;
 }
 
 void TextureUploader::UploadStale(Texture& texture) {
@@ -177,6 +248,7 @@ void TextureUploader::UploadStale(Texture& texture) {
     if (texture.device_.use_count() > 1)
         return Upload(texture, BuildLevels(texture, texture.device_->levels[0] != nullptr));
     texture.device_->asPacked = false;
+    texture.device_->kept = {};
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
     Bitmap texels = Premultiplied(texture.bitmap_, area);
     texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);
@@ -194,6 +266,10 @@ void TextureUploader::Write(RenderDevice::Surface& surface, Int2 corner, const B
     surface.Write(corner, texels);
     ++surface.changes;
     uploadedTexels_ += texels.Texels().size();
+}
+
+bool TextureUploader::IsAsPacked(const Texture& texture) {
+    return !texture.changed_ && !texture.Name().empty();
 }
 
 bool TextureUploader::HasCopies(const Texture& texture) const {

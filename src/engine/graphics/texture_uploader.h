@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/render_device.h"
+#include "engine/graphics/squeezed_bitmap.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
@@ -20,11 +22,18 @@ struct DeviceTexture {
     TexelRect opaqueCore;   ///< A box of opaque texels round the middle of a small picture, such as a panel's.
     bool asPacked = false;  ///< Whether they show the pack's picture as it is, so that other textures of it may share.
     std::weak_ptr<const void> uploader;  ///< Expires with the uploader that made the copies.
+    double lastShown = 0;                ///< On the game's clock.
+    /// The texels of the copies, compressed, if they may be let go while unshown and made again from these.
+    std::array<SqueezedBitmap, kLevels> kept;
 };
 
 /// Keeps the device's copies of textures up to date. In a small window most textures are never shown at full size, and
 /// leaving that copy out saves three quarters of their memory. A picture from the pack that two textures show as it is,
 /// such as a customer and the untouched copy of her in the before-and-after view, has its copies made once.
+///
+/// The copies of a large picture from the pack go when it has not been drawn for a few seconds: a finished step's
+/// tools, a dialogue that is over, an advert waiting for its turn. Their texels stay in memory, compressed, so that the
+/// frame that shows them again makes them in a millisecond or two instead of decoding the picture.
 class TextureUploader {
 public:
     struct Prepared {
@@ -39,9 +48,9 @@ public:
     /// The copy to draw `texture` from when one pixel spans so many texels.
     Prepared Prepare(Texture& texture, float texelsPerPixel);
 
-    /// Decodes, on all cores, the textures loaded since the last call, so that none stalls the frame that first shows
-    /// it.
-    void PreloadUnseen(float texelsPerPixel);
+    /// Starts a frame at `now` on the game's clock: lets go of the copies that have gone unshown for long, and decodes,
+    /// on all cores, the textures loaded since the last frame, so that none stalls the frame that first shows it.
+    void BeginFrame(double now, float texelsPerPixel);
 
     /// Whether preparing `texture` would change copies that are already on the device.
     bool ChangesCopies(const Texture& texture) const { return !texture.stale_.Empty() && HasCopies(texture); }
@@ -53,9 +62,18 @@ private:
     struct Levels;
 
     static Levels BuildLevels(const Texture& texture, bool withFullSize);
+    /// Whether `texture` has copies down to `level`, or can have them without decoding its picture.
+    bool Reaches(Texture& texture, std::size_t level);
     /// Takes on the copies of another texture of the same picture, if one has them down to `level`.
     bool Share(Texture& texture, std::size_t level);
-    void Upload(Texture& texture, const Levels& levels);
+    /// Makes again the copies that were let go, if they were kept down to `level`.
+    bool Restore(DeviceTexture& copies, std::size_t level);
+    void PreloadUnseen(float texelsPerPixel);
+    void DropUnshown();
+    void Upload(Texture& texture, Levels levels);
+    std::shared_ptr<RenderDevice::Surface> MakeCopy(const Bitmap& texels);
+    /// Whether it shows the pack's picture as it is.
+    static bool IsAsPacked(const Texture& texture);
     void UploadStale(Texture& texture);
     void Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels);
     bool HasCopies(const Texture& texture) const;
@@ -64,6 +82,9 @@ private:
     std::shared_ptr<const void> identity_ = std::make_shared<char>();
     /// By picture: the copies last made of it as the pack has it.
     std::map<std::string, std::weak_ptr<DeviceTexture>, std::less<>> unchanged_;
+    /// The copies that may be let go.
+    std::vector<std::weak_ptr<DeviceTexture>> droppable_;
+    double now_ = 0;
     std::size_t uploadedTexels_ = 0;
 };
 

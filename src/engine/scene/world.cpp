@@ -1,9 +1,6 @@
 #include "engine/scene/world.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "engine/base/memory.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/prefab.h"
@@ -12,26 +9,6 @@
 
 namespace engine {
 namespace {
-
-/// A level's pictures and their copies in the driver are freed in another order than they were made, which leaves the
-/// heap full of holes that the next level cannot always use. Giving the free pages back once the old scene has gone
-/// keeps the memory of a long game near what one level needs.
-void ReturnFreeMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-/// Pictures, their copies in the driver and a cut's pieces are large and come and go with the tools. Left to itself,
-/// the heap raises the size from which a block gets pages of its own whenever such a block is freed, and soon keeps
-/// them all, the freed ones as holes that the next picture seldom fits. At a fixed size, a large block goes back to the
-/// system as soon as it is freed.
-void GiveLargeBlocksTheirOwnPages() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
 
 World* current = nullptr;
 std::vector<void*> globalsBySlot;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/png.h"
 #include "engine/graphics/reduce.h"
+#include "engine/graphics/squeezed_bitmap.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,9 @@ TEST(Reduce, PremultipliesEveryChannelAndAlphaRoundedDown) {
             }
         }
     }
+    Bitmap inPlace = bitmap;
+    Premultiply(inPlace);
+    EXPECT_EQ(inPlace, Premultiplied(bitmap, bitmap.Area()));
 }
 
 TEST(Reduce, HalvesByRoundedMeansAndRepeatsAnOddEdge) {
@@ -87,6 +91,22 @@ TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
     EXPECT_EQ(halved.At(1, 0), mean(bitmap.At(2, 0), bitmap.At(3, 0), bitmap.At(2, 1), bitmap.At(3, 1)));
     EXPECT_EQ(halved.At(2, 1), bitmap.At(4, 2));
     EXPECT_EQ(halved.At(0, 1), mean(bitmap.At(0, 2), bitmap.At(1, 2), bitmap.At(0, 2), bitmap.At(1, 2)));
+}
+
+TEST(SqueezedBitmap, GivesBackEveryTexel) {
+    // Noise that compresses to more than one step of the output, flat colour, a single texel, and nothing.
+    Bitmap noise(300, 200);
+    std::uint32_t seed = 11;
+    for (Texel& texel : noise.Texels()) {
+        const auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1103515245U + 12345U) >> 16U); };
+        texel = {next(), next(), next(), next()};
+    }
+    for (const Bitmap& bitmap : {noise, Bitmap(512, 512, {9, 8, 7, 6}), Bitmap(1, 1, {1, 2, 3, 4}), Bitmap()}) {
+        const SqueezedBitmap squeezed(bitmap);
+        EXPECT_EQ(squeezed.Unsqueezed(), bitmap) << bitmap.Width();
+        EXPECT_EQ(squeezed.Empty(), bitmap.Empty());
+    }
+    EXPECT_LT(SqueezedBitmap(Bitmap(512, 512, {9, 8, 7, 6})).Bytes(), 512 * 512 / 100);
 }
 
 }  // namespace
