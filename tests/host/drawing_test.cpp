@@ -345,7 +345,7 @@ TEST_F(Drawing, LargeCopiesUnshownForLongAreLetGoAndComeBackAsTheyWere) {
     EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
 
     shown.GetNode().SetActive(false);
-    wait(10);
+    wait(40);
     Shot();
     shown.GetNode().SetActive(true);
     EXPECT_EQ(Shot(), before);
@@ -356,7 +356,7 @@ TEST_F(Drawing, LargeCopiesUnshownForLongAreLetGoAndComeBackAsTheyWere) {
     shown.sprite->texture->Apply();
     const Bitmap painted = Shot();
     shown.GetNode().SetActive(false);
-    wait(10);
+    wait(40);
     Shot();
     shown.GetNode().SetActive(true);
     uploaded = renderer.Uploader().UploadedTexels();

@@ -12,4 +12,9 @@ void GiveLargeBlocksTheirOwnPages();
 /// holes that later ones cannot always use: after a scene, or the copies of pictures that went unshown.
 void ReturnFreeMemory();
 
+/// Asks for `ReturnFreeMemory` once the frame is done, for work that frees much in the middle of one.
+void ReturnFreeMemorySoon();
+/// Called when the frame is done.
+void ReturnFreeMemoryIfAsked();
+
 }  // namespace engine

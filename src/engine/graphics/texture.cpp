@@ -7,6 +7,12 @@
 #include "engine/graphics/texture_uploader.h"
 
 namespace engine {
+namespace {
+
+/// Texels go untouched for this long, on the game's clock, before they are compressed or let go.
+constexpr double kSecondsTouchedKept = 5;
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(Assets& assets, const std::string& name) {
     std::shared_ptr<Texture> texture(
@@ -23,18 +29,35 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
     return texture;
 }
 
-Texture::Texture(Bitmap bitmap) : size_(bitmap.Width(), bitmap.Height()), bitmap_(std::move(bitmap)) {}
+Texture::Texture(Bitmap bitmap) : size_(bitmap.Width(), bitmap.Height()), bitmap_(std::move(bitmap)) {
+    Thawed().insert(this);
+}
 
 Texture::Texture(Int2 size) : size_(size) {}
 
 Texture::~Texture() {
     if (pack_) std::erase(Unseen(), this);
+    Thawed().erase(this);
+}
+
+Bitmap Texture::Copy() const {
+    if (!bitmap_.Empty()) return bitmap_;
+    return frozen_.Empty() ? Decode() : frozen_.Unsqueezed();
 }
 
 Bitmap& Texture::Edit(const TexelRect& area) {
-    if (bitmap_.Empty()) bitmap_ = Decode();
+    Bitmap& texels = Texels();
     edited_ = edited_.Union(area.Intersection(Area()));
     changed_ = changed_ || !edited_.Empty();
+    return texels;
+}
+
+Bitmap& Texture::Texels() {
+    touched_ = true;
+    if (!bitmap_.Empty()) return bitmap_;
+    bitmap_ = frozen_.Empty() ? Decode() : frozen_.Unsqueezed();
+    frozen_ = {};
+    Thawed().insert(this);
     return bitmap_;
 }
 
@@ -56,6 +79,26 @@ std::vector<Texture*>& Texture::Unseen() {
     // For each thread, since the baker checks content on several at once.
     thread_local std::vector<Texture*> unseen;
     return unseen;
+}
+
+std::unordered_set<Texture*>& Texture::Thawed() {
+    thread_local std::unordered_set<Texture*> thawed;
+    return thawed;
+}
+
+bool Texture::FreezeUntouched(double now) {
+    bool froze = false;
+    std::erase_if(Thawed(), [&](Texture* texture) {
+        if (texture->bitmap_.Empty()) return true;
+        if (std::exchange(texture->touched_, false)) texture->lastTouched_ = now;
+        if (now - texture->lastTouched_ < kSecondsTouchedKept) return false;
+        // The pack has the picture as it was: decoding it again costs less than keeping it compressed.
+        if (texture->changed_ || !texture->pack_) texture->frozen_ = SqueezedBitmap(texture->bitmap_);
+        texture->bitmap_ = {};
+        froze = true;
+        return true;
+    });
+    return froze;
 }
 
 }  // namespace engine

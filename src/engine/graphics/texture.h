@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/squeezed_bitmap.h"
 
 namespace engine {
 
@@ -17,10 +19,15 @@ struct DeviceTexture;
 /// alpha is not premultiplied.
 ///
 /// A picture from the pack is decoded only when needed, and its texels stay in memory only once they have been read or
-/// written. Two textures of one picture share its copies on the device until one of them changes.
+/// written, for as long as they are touched: left alone for a few seconds, a picture from the pack lets them go, and
+/// any other keeps them compressed. Two textures of one picture share its copies on the device until one of them
+/// changes.
 class Texture {
 public:
     static constexpr bool kDrawnInSheets = true;
+
+    /// Lets go of the texels that have not been touched for long, as of `now` on the game's clock. Says whether it did.
+    static bool FreezeUntouched(double now);
 
     /// For `Assets::Load<Texture>(name)`.
     static std::shared_ptr<Texture> Load(Assets& assets, const std::string& name);
@@ -41,13 +48,13 @@ public:
     TexelRect Area() const { return {0, 0, size_.x, size_.y}; }
     bool IsTarget() const { return isTarget_; }
 
-    /// The texels, to be read. The reference lasts as long as the texture.
+    /// The texels, to be read. The reference lasts until the next frame is drawn.
     const Bitmap& Pixels() { return Edit({}); }
 
     /// A copy of the texels, decoded afresh if they are not in memory, in which case the texture keeps none.
-    Bitmap Copy() const { return bitmap_.Empty() ? Decode() : bitmap_; }
+    Bitmap Copy() const;
 
-    /// The texels, with the promise to change none outside `area`.
+    /// The texels, with the promise to change none outside `area`. The reference lasts until the next frame is drawn.
     Bitmap& Edit(const TexelRect& area);
 
     /// Changes one texel; a place outside stands for the nearest one inside.
@@ -62,15 +69,23 @@ private:
     explicit Texture(Int2 size);
 
     Bitmap Decode() const;
+    /// The texels in memory, decoded or uncompressed first if need be.
+    Bitmap& Texels();
+    bool HasTexels() const { return !bitmap_.Empty() || !frozen_.Empty(); }
 
     /// The textures from the pack that no renderer has seen yet.
     static std::vector<Texture*>& Unseen();
+    /// The textures whose texels are in memory, uncompressed.
+    static std::unordered_set<Texture*>& Thawed();
 
     Int2 size_;
     std::string name_;
     std::shared_ptr<const Pack> pack_;
     bool isTarget_ = false;
     Bitmap bitmap_;
+    SqueezedBitmap frozen_;  ///< The texels, compressed, while they go untouched.
+    bool touched_ = false;   ///< Since the last look by `FreezeUntouched`.
+    double lastTouched_ = 0;
     TexelRect edited_;
     TexelRect stale_;       ///< Applied, but not yet uploaded.
     bool changed_ = false;  ///< Whether its texels may differ from the pack's.

@@ -22,8 +22,9 @@ constexpr float kMostTexelsPerPixel = 1.55F;
 constexpr unsigned kMostDecoders = 4;
 
 /// Copies not drawn for this long are let go if they hold at least this many texels. Smaller ones, such as icons,
-/// would save little for the work of compressing them.
-constexpr double kSecondsUnshownKept = 5;
+/// would save little for the work of compressing them. Any shorter, and the copies of the tools in a tray would go
+/// while a tool is in use, and come back in the frame that shows the tray again.
+constexpr double kSecondsUnshownKept = 30;
 constexpr std::size_t kFewestTexelsDropped = std::size_t{256} * 256;
 
 std::size_t LevelFor(float texelsPerPixel) {
@@ -158,21 +159,21 @@ void TextureUploader::DropUnshown() {
     std::erase_if(droppable_, [&](const std::weak_ptr<DeviceTexture>& weak) {
         const std::shared_ptr<DeviceTexture> copies = weak.lock();
         // Painted copies are no longer what was kept, and stay for as long as they are wanted.
-        if (!copies || copies->kept[kLevels - 1].Empty()) return true;
-        if (now_ - copies->lastShown >= kSecondsUnshownKept && copies->levels[kLevels - 1]) {
-            copies->levels = {};
-            dropped = true;
-        }
+        if (!copies || copies->kept[1].Empty()) return true;
+        if (now_ - copies->lastShown < kSecondsUnshownKept) return false;
+        dropped = dropped || std::ranges::any_of(copies->levels, [](const auto& copy) { return copy != nullptr; });
+        copies->levels = {};
         return false;
     });
-    if (dropped) ReturnFreeMemory();
+    if (dropped) ReturnFreeMemorySoon();
 }
 
-TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
+TextureUploader::Levels TextureUploader::BuildLevels(Texture& texture, bool withFullSize) {
     Levels levels;
     auto& bitmaps = levels.bitmaps;
-    Bitmap decoded = texture.bitmap_.Empty() ? texture.Decode() : Bitmap();
-    const Bitmap& texels = texture.bitmap_.Empty() ? decoded : texture.bitmap_;
+    const bool inMemory = texture.HasTexels();
+    Bitmap decoded = inMemory ? Bitmap() : texture.Decode();
+    const Bitmap& texels = inMemory ? texture.Texels() : decoded;
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
     levels.opaque = IsOpaque(texels);
     if (!levels.opaque) levels.opaqueCore = OpaqueCore(texels);
@@ -190,8 +191,11 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, boo
     }
     for (std::size_t level = 2; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
     if (IsAsPacked(texture) && TexelsIn(bitmaps) >= kFewestTexelsDropped) {
-        for (std::size_t level = 0; level < kLevels; ++level) {
-            if (!bitmaps[level].Empty()) levels.squeezed[level] = SqueezedBitmap(bitmaps[level]);
+        // The full size, which most pictures never need, would take three times as long to compress as the rest.
+        const DeviceTexture* before = texture.device_.get();
+        for (std::size_t level = 1; level < kLevels; ++level) {
+            const bool keptBefore = before && !before->kept[level].Empty();
+            levels.squeezed[level] = keptBefore ? before->kept[level] : SqueezedBitmap(bitmaps[level]);
         }
     }
     return levels;
@@ -215,8 +219,9 @@ bool TextureUploader::Share(Texture& texture, std::size_t level) {
 
 bool TextureUploader::Restore(DeviceTexture& copies, std::size_t level) {
     if (copies.kept.at(level).Empty()) return false;
-    for (std::size_t kept = 0; kept < kLevels; ++kept) {
-        if (!copies.kept[kept].Empty()) copies.levels[kept] = MakeCopy(copies.kept[kept].Unsqueezed());
+    // Only those that may be drawn from at this size; a larger one comes back when it is needed.
+    for (std::size_t kept = level; kept < kLevels; ++kept) {
+        if (!copies.levels[kept]) copies.levels[kept] = MakeCopy(copies.kept[kept].Unsqueezed());
     }
     return true;
 }
@@ -230,7 +235,7 @@ void TextureUploader::Upload(Texture& texture, Levels levels) {
                                                                     .lastShown = now_,
                                                                     .kept = std::move(levels.squeezed)});
     if (asPacked) unchanged_[texture.Name()] = texture.device_;
-    if (!texture.device_->kept[kLevels - 1].Empty()) droppable_.push_back(texture.device_);
+    if (!texture.device_->kept[1].Empty()) droppable_.push_back(texture.device_);
     texture.stale_ = {};
     for (std::size_t level = 0; level < kLevels; ++level) {
         if (!levels.bitmaps[level].Empty()) texture.device_->levels[level] = MakeCopy(levels.bitmaps[level]);
@@ -250,7 +255,7 @@ void TextureUploader::UploadStale(Texture& texture) {
     texture.device_->asPacked = false;
     texture.device_->kept = {};
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
-    Bitmap texels = Premultiplied(texture.bitmap_, area);
+    Bitmap texels = Premultiplied(texture.Texels(), area);
     texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);
     // Paint may have cleared some of it.
     texture.device_->opaqueCore = {};

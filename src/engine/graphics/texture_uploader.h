@@ -31,9 +31,10 @@ struct DeviceTexture {
 /// leaving that copy out saves three quarters of their memory. A picture from the pack that two textures show as it is,
 /// such as a customer and the untouched copy of her in the before-and-after view, has its copies made once.
 ///
-/// The copies of a large picture from the pack go when it has not been drawn for a few seconds: a finished step's
+/// The copies of a large picture from the pack go when it has not been drawn for half a minute: a finished step's
 /// tools, a dialogue that is over, an advert waiting for its turn. Their texels stay in memory, compressed, so that the
-/// frame that shows them again makes them in a millisecond or two instead of decoding the picture.
+/// frame that shows them again makes them in a millisecond or two instead of decoding the picture; only a full-size
+/// copy, which would take three times as long to compress as the rest, comes back from the pack.
 class TextureUploader {
 public:
     struct Prepared {
@@ -61,7 +62,7 @@ public:
 private:
     struct Levels;
 
-    static Levels BuildLevels(const Texture& texture, bool withFullSize);
+    static Levels BuildLevels(Texture& texture, bool withFullSize);
     /// Whether `texture` has copies down to `level`, or can have them without decoding its picture.
     bool Reaches(Texture& texture, std::size_t level);
     /// Takes on the copies of another texture of the same picture, if one has them down to `level`.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/graphics/png.h"
 #include "engine/graphics/reduce.h"
 #include "engine/graphics/squeezed_bitmap.h"
@@ -26,6 +27,26 @@ TEST(Texture, ClampsWritesAndSamplesBetweenTexelCentres) {
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(0.25F, 0).a, 0);
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(0.5F, 0).a, 0.5F);
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(1, 1).a, 1);
+}
+
+TEST(Texture, UntouchedTexelsAreLetGoAndComeBackAsTheyWere) {
+    Bitmap picture(40, 30, {10, 20, 30, 40});
+    picture.At(3, 4) = {1, 2, 3, 4};
+    Assets assets(Pack::FromEntries({{{AssetKind::Picture, "packed"}, EncodePng(picture)}}));
+    const auto packed = Texture::Load(assets, "packed");
+    Texture painted(picture);
+    painted.SetTexel(5, 6, {7, 8, 9, 10});
+    Bitmap expected = picture;
+    expected.At(5, 6) = {7, 8, 9, 10};
+    EXPECT_EQ(packed->Pixels(), picture);
+
+    // Touched now, they stay for a while; then the painted ones are compressed and the pack's decoded again.
+    EXPECT_FALSE(Texture::FreezeUntouched(100));
+    EXPECT_FALSE(Texture::FreezeUntouched(102));
+    EXPECT_TRUE(Texture::FreezeUntouched(110));
+    EXPECT_EQ(painted.Copy(), expected);
+    EXPECT_EQ(painted.Pixels(), expected);
+    EXPECT_EQ(packed->Pixels(), picture);
 }
 
 TEST(Reduce, PremultipliesEveryChannelAndAlphaRoundedDown) {
