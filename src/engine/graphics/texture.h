@@ -84,7 +84,7 @@ private:
     bool isTarget_ = false;
     Bitmap bitmap_;
     SqueezedBitmap frozen_;  ///< The texels, compressed, while they go untouched.
-    bool touched_ = false;   ///< Since the last look by `FreezeUntouched`.
+    bool touched_ = true;    ///< Since the last look by `FreezeUntouched`.
     double lastTouched_ = 0;
     TexelRect edited_;
     TexelRect stale_;       ///< Applied, but not yet uploaded.

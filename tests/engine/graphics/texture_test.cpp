@@ -47,6 +47,10 @@ TEST(Texture, UntouchedTexelsAreLetGoAndComeBackAsTheyWere) {
     EXPECT_EQ(painted.Copy(), expected);
     EXPECT_EQ(painted.Pixels(), expected);
     EXPECT_EQ(packed->Pixels(), picture);
+
+    // A texture just made counts as touched, as a cut's pieces and the scissors' copies are.
+    const Texture fresh(picture);
+    EXPECT_FALSE(Texture::FreezeUntouched(111));
 }
 
 TEST(Reduce, PremultipliesEveryChannelAndAlphaRoundedDown) {
