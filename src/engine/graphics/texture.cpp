@@ -40,11 +40,6 @@ Texture::~Texture() {
     Thawed().erase(this);
 }
 
-Bitmap Texture::Copy() const {
-    if (!bitmap_.Empty()) return bitmap_;
-    return frozen_.Empty() ? Decode() : frozen_.Unsqueezed();
-}
-
 Bitmap& Texture::Edit(const TexelRect& area) {
     Bitmap& texels = Texels();
     edited_ = edited_.Union(area.Intersection(Area()));
@@ -55,7 +50,7 @@ Bitmap& Texture::Edit(const TexelRect& area) {
 Bitmap& Texture::Texels() {
     touched_ = true;
     if (!bitmap_.Empty()) return bitmap_;
-    bitmap_ = frozen_.Empty() ? Decode() : frozen_.Unsqueezed();
+    bitmap_ = Fetch();
     frozen_ = {};
     Thawed().insert(this);
     return bitmap_;

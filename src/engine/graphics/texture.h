@@ -52,7 +52,7 @@ public:
     const Bitmap& Pixels() { return Edit({}); }
 
     /// A copy of the texels, decoded afresh if they are not in memory, in which case the texture keeps none.
-    Bitmap Copy() const;
+    Bitmap Copy() const { return bitmap_.Empty() ? Fetch() : bitmap_; }
 
     /// The texels, with the promise to change none outside `area`. The reference lasts until the next frame is drawn.
     Bitmap& Edit(const TexelRect& area);
@@ -69,9 +69,10 @@ private:
     explicit Texture(Int2 size);
 
     Bitmap Decode() const;
-    /// The texels in memory, decoded or uncompressed first if need be.
+    /// The texels when they are not in memory as they are: uncompressed if they were kept so, else decoded.
+    Bitmap Fetch() const { return frozen_.Empty() ? Decode() : frozen_.Unsqueezed(); }
+    /// The texels in memory, fetched first if need be.
     Bitmap& Texels();
-    bool HasTexels() const { return !bitmap_.Empty() || !frozen_.Empty(); }
 
     /// The textures from the pack that no renderer has seen yet.
     static std::vector<Texture*>& Unseen();

@@ -168,16 +168,17 @@ void TextureUploader::DropUnshown() {
     if (dropped) ReturnFreeMemorySoon();
 }
 
-TextureUploader::Levels TextureUploader::BuildLevels(Texture& texture, bool withFullSize) {
+TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
     Levels levels;
     auto& bitmaps = levels.bitmaps;
-    const bool inMemory = texture.HasTexels();
-    Bitmap decoded = inMemory ? Bitmap() : texture.Decode();
-    const Bitmap& texels = inMemory ? texture.Texels() : decoded;
+    // Read as they are, since this runs on workers: a texture is thawed only on the thread that draws.
+    const bool inMemory = !texture.bitmap_.Empty();
+    Bitmap decoded = inMemory ? Bitmap() : texture.Fetch();
+    const Bitmap& texels = inMemory ? texture.bitmap_ : decoded;
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
     levels.opaque = IsOpaque(texels);
     if (!levels.opaque) levels.opaqueCore = OpaqueCore(texels);
-    // A picture decoded for the device alone becomes its full-size copy; premultiplying an opaque one changes nothing.
+    // Texels fetched for the device alone become its full-size copy; premultiplying an opaque one changes nothing.
     if (withFullSize) {
         if (!decoded.Empty()) {
             if (!levels.opaque) Premultiply(decoded);

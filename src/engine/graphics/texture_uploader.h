@@ -62,7 +62,7 @@ public:
 private:
     struct Levels;
 
-    static Levels BuildLevels(Texture& texture, bool withFullSize);
+    static Levels BuildLevels(const Texture& texture, bool withFullSize);
     /// Whether `texture` has copies down to `level`, or can have them without decoding its picture.
     bool Reaches(Texture& texture, std::size_t level);
     /// Takes on the copies of another texture of the same picture, if one has them down to `level`.
