@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/value_codec.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_world.h"
 #include "engine/graphics/line_renderer.h"
@@ -282,14 +283,24 @@ TEST_F(Drawing, FineStripesShownSmallDoNotShimmer) {
     }
 }
 
+// On a screen that shows two texels a pixel, whatever density the art has.
 TEST_F(Drawing, PicturesOfThePackAreUploadedBeforeTheyAreFirstShown) {
-    Assets assets(Pack::FromEntries({{{AssetKind::Picture, "later"}, EncodePng({30, 30, kGreen})}}));
-    const auto texture = assets.Load<Texture>("later");
-    Shot();
-    const std::size_t uploaded = renderer.Uploader().UploadedTexels();
-    AddNode("Later").Add<SpriteRenderer>().sprite = Sprite::Over(texture);
-    EXPECT_THAT(Middle(), LooksLike(kGreen));
-    EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
+    camera.size = 2;
+    for (const double density : {1.0, 0.5, 2.0}) {
+        Value sprite = Value::Map();
+        sprite.Set("pivot", Value::List({15.0, 15.0}));
+        sprite.Set("density", density);
+        Assets assets(Pack::FromEntries({{{AssetKind::Picture, "later"}, EncodePng({30, 30, kGreen})},
+                                         {{AssetKind::Sprite, "later"}, EncodeValue(sprite)}}));
+        const auto later = assets.Load<Sprite>("later");
+        Shot();
+        const std::size_t uploaded = renderer.Uploader().UploadedTexels();
+        Node& shown = AddNode("Later");
+        shown.Add<SpriteRenderer>().sprite = later;
+        EXPECT_THAT(Middle(), LooksLike(kGreen)) << density;
+        EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded) << density;
+        shown.Destroy();
+    }
 }
 
 // As the before-and-after view shows a customer: a second texture of the same picture, which must not take on the

@@ -12,6 +12,7 @@ std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& name) {
     const auto& pivot = data.At("pivot").AsList();
     sprite->pivot = {pivot.at(0).AsFloat(), pivot.at(1).AsFloat()};
     if (const Value* density = data.Find("density")) sprite->density = density->AsFloat();
+    sprite->texture->SetDensity(sprite->density);
     if (const Value* border = data.Find("border")) {
         const auto edge = [&](std::size_t index) { return border->AsList().at(index).AsFloat(); };
         sprite->border = {edge(0), edge(1), edge(2), edge(3)};

@@ -48,6 +48,11 @@ public:
     TexelRect Area() const { return {0, 0, size_.x, size_.y}; }
     bool IsTarget() const { return isTarget_; }
 
+    /// Texels for each pixel of the drawing, as its sprite has them. This says which of the device's copies the screen
+    /// will draw it from, so that that one is ready before it is first shown.
+    float Density() const { return density_; }
+    void SetDensity(float density) { density_ = density; }
+
     /// The texels, to be read. The reference lasts until the next frame is drawn.
     const Bitmap& Pixels() { return Edit({}); }
 
@@ -83,6 +88,7 @@ private:
     std::string name_;
     std::shared_ptr<const Pack> pack_;
     bool isTarget_ = false;
+    float density_ = 1;
     Bitmap bitmap_;
     SqueezedBitmap frozen_;  ///< The texels, compressed, while they go untouched.
     bool touched_ = true;    ///< Since the last look by `FreezeUntouched`.

@@ -112,9 +112,9 @@ TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texel
         return {.surface = texture.device_->levels[0]};
     }
     const std::size_t level = LevelFor(texelsPerPixel);
-    if (!Reaches(texture, level)) Upload(texture, BuildLevels(texture, level == 0));
+    if (!Reaches(texture, level)) Upload(texture, BuildLevels(texture, level));
     if (!texture.stale_.Empty()) UploadStale(texture);
-    texture.device_->lastShown = now_;
+    texture.device_->lastShown[level] = now_;
 
     const int block = 1 << level;
     const Vec2 covered = (texture.Size() + block - 1) / block * block;
@@ -130,8 +130,9 @@ void TextureUploader::BeginFrame(double now, float texelsPerPixel) {
 
 void TextureUploader::PreloadUnseen(float texelsPerPixel) {
     std::vector<Texture*> textures = std::exchange(Texture::Unseen(), {});
-    const std::size_t level = LevelFor(texelsPerPixel);
-    std::erase_if(textures, [&](Texture* texture) { return HasCopies(*texture) || Share(*texture, level); });
+    const auto levelOf = [&](const Texture& texture) { return LevelFor(texelsPerPixel * texture.Density()); };
+    std::erase_if(textures,
+                  [&](Texture* texture) { return HasCopies(*texture) || Share(*texture, levelOf(*texture)); });
     // The largest first, so that none is left to the end while the other workers wait.
     std::ranges::stable_sort(textures, std::greater{}, [](const Texture* texture) {
         return static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
@@ -144,13 +145,12 @@ void TextureUploader::PreloadUnseen(float texelsPerPixel) {
         if (shares) sharing.push_back(texture);
         return shares;
     });
-    const bool withFullSize = level == 0;
     ForEachInParallel(
         textures.size(), std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders),
-        [&](std::size_t i) { return BuildLevels(*textures[i], withFullSize); },
+        [&](std::size_t i) { return BuildLevels(*textures[i], levelOf(*textures[i])); },
         [&](std::size_t i, Levels&& levels) { Upload(*textures[i], std::move(levels)); });
     for (Texture* texture : sharing) {
-        if (!Share(*texture, level)) Upload(*texture, BuildLevels(*texture, withFullSize));
+        if (!Share(*texture, levelOf(*texture))) Upload(*texture, BuildLevels(*texture, levelOf(*texture)));
     }
 }
 
@@ -160,15 +160,18 @@ void TextureUploader::DropUnshown() {
         const std::shared_ptr<DeviceTexture> copies = weak.lock();
         // Painted copies are no longer what was kept, and stay for as long as they are wanted.
         if (!copies || copies->kept[1].Empty()) return true;
-        if (now_ - copies->lastShown < kSecondsUnshownKept) return false;
-        dropped = dropped || std::ranges::any_of(copies->levels, [](const auto& copy) { return copy != nullptr; });
-        copies->levels = {};
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            if (!copies->levels[level] || now_ - copies->lastShown[level] < kSecondsUnshownKept) continue;
+            copies->levels[level] = nullptr;
+            dropped = true;
+        }
         return false;
     });
     if (dropped) ReturnFreeMemorySoon();
 }
 
-TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, bool withFullSize) {
+TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, std::size_t level) {
+    const bool withFullSize = level == 0;
     Levels levels;
     auto& bitmaps = levels.bitmaps;
     // Read as they are, since this runs on workers: a texture is thawed only on the thread that draws.
@@ -190,13 +193,14 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, boo
     } else {
         bitmaps[1] = levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
     }
-    for (std::size_t level = 2; level < kLevels; ++level) bitmaps[level] = Halved(bitmaps[level - 1]);
+    for (std::size_t smaller = 2; smaller < kLevels; ++smaller) bitmaps[smaller] = Halved(bitmaps[smaller - 1]);
     if (IsAsPacked(texture) && TexelsIn(bitmaps) >= kFewestTexelsDropped) {
-        // The full size, which most pictures never need, would take three times as long to compress as the rest.
         const DeviceTexture* before = texture.device_.get();
-        for (std::size_t level = 1; level < kLevels; ++level) {
-            const bool keptBefore = before && !before->kept[level].Empty();
-            levels.squeezed[level] = keptBefore ? before->kept[level] : SqueezedBitmap(bitmaps[level]);
+        for (std::size_t kept = withFullSize ? 0 : 1; kept < kLevels; ++kept) {
+            const bool keptBefore = before && !before->kept[kept].Empty();
+            levels.squeezed[kept] = keptBefore ? before->kept[kept] : SqueezedBitmap(bitmaps[kept]);
+            // Only the copy drawn from goes to the device; the others come from what is kept when they are drawn.
+            if (kept != level) bitmaps[kept] = {};
         }
     }
     return levels;
@@ -220,11 +224,16 @@ bool TextureUploader::Share(Texture& texture, std::size_t level) {
 
 bool TextureUploader::Restore(DeviceTexture& copies, std::size_t level) {
     if (copies.kept.at(level).Empty()) return false;
-    // Only those that may be drawn from at this size; a larger one comes back when it is needed.
-    for (std::size_t kept = level; kept < kLevels; ++kept) {
-        if (!copies.levels[kept]) copies.levels[kept] = MakeCopy(copies.kept[kept].Unsqueezed());
-    }
+    copies.levels[level] = MakeCopy(copies.kept[level].Unsqueezed());
+    copies.lastShown[level] = now_;
     return true;
+}
+
+void TextureUploader::RestoreSmaller(DeviceTexture& copies) {
+    const auto largest = std::ranges::find_if(copies.levels, [](const auto& copy) { return copy != nullptr; });
+    for (auto level = static_cast<std::size_t>(largest - copies.levels.begin()) + 1; level < kLevels; ++level) {
+        if (!copies.levels[level]) Restore(copies, level);
+    }
 }
 
 void TextureUploader::Upload(Texture& texture, Levels levels) {
@@ -233,8 +242,8 @@ void TextureUploader::Upload(Texture& texture, Levels levels) {
                                                                     .opaqueCore = levels.opaqueCore,
                                                                     .asPacked = asPacked,
                                                                     .uploader = identity_,
-                                                                    .lastShown = now_,
                                                                     .kept = std::move(levels.squeezed)});
+    texture.device_->lastShown.fill(now_);
     if (asPacked) unchanged_[texture.Name()] = texture.device_;
     if (!texture.device_->kept[1].Empty()) droppable_.push_back(texture.device_);
     texture.stale_ = {};
@@ -252,7 +261,8 @@ std::shared_ptr<RenderDevice::Surface> TextureUploader::MakeCopy(const Bitmap& t
 void TextureUploader::UploadStale(Texture& texture) {
     // Copies that another texture shows too stay as they are, and this one gets its own.
     if (texture.device_.use_count() > 1)
-        return Upload(texture, BuildLevels(texture, texture.device_->levels[0] != nullptr));
+        return Upload(texture, BuildLevels(texture, texture.device_->levels[0] ? 0 : 1));
+    RestoreSmaller(*texture.device_);
     texture.device_->asPacked = false;
     texture.device_->kept = {};
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());

@@ -17,13 +17,14 @@ namespace engine {
 struct DeviceTexture {
     static constexpr std::size_t kLevels = 4;
 
-    std::array<std::shared_ptr<RenderDevice::Surface>, kLevels> levels;  ///< The first is null until it is needed.
+    std::array<std::shared_ptr<RenderDevice::Surface>, kLevels> levels;  ///< Each is null until it is needed.
     bool opaque = false;
     TexelRect opaqueCore;   ///< A box of opaque texels round the middle of a small picture, such as a panel's.
     bool asPacked = false;  ///< Whether they show the pack's picture as it is, so that other textures of it may share.
-    std::weak_ptr<const void> uploader;  ///< Expires with the uploader that made the copies.
-    double lastShown = 0;                ///< On the game's clock.
-    /// The texels of the copies, compressed, if they may be let go while unshown and made again from these.
+    std::weak_ptr<const void> uploader;       ///< Expires with the uploader that made the copies.
+    std::array<double, kLevels> lastShown{};  ///< On the game's clock.
+    /// The texels of the copies that may be drawn from, compressed, if copies may be let go while unshown and made
+    /// again from these.
     std::array<SqueezedBitmap, kLevels> kept;
 };
 
@@ -31,10 +32,11 @@ struct DeviceTexture {
 /// leaving that copy out saves three quarters of their memory. A picture from the pack that two textures show as it is,
 /// such as a customer and the untouched copy of her in the before-and-after view, has its copies made once.
 ///
-/// The copies of a large picture from the pack go when it has not been drawn for half a minute: a finished step's
-/// tools, a dialogue that is over, an advert waiting for its turn. Their texels stay in memory, compressed, so that the
-/// frame that shows them again makes them in a millisecond or two instead of decoding the picture; only a full-size
-/// copy, which would take three times as long to compress as the rest, comes back from the pack.
+/// A large picture from the pack has on the device only the copies that are drawn from, and a copy goes when it has
+/// not been drawn for half a minute: a finished step's tools, a dialogue that is over, an advert waiting for its turn.
+/// The texels of each size that the screen may draw from stay in memory, compressed, so that the frame that shows a
+/// copy again makes it in a millisecond or two instead of decoding the picture. A full size that the screen does not
+/// draw from, which would take three times as long to compress as the rest, comes back from the pack.
 class TextureUploader {
 public:
     struct Prepared {
@@ -62,13 +64,16 @@ public:
 private:
     struct Levels;
 
-    static Levels BuildLevels(const Texture& texture, bool withFullSize);
-    /// Whether `texture` has copies down to `level`, or can have them without decoding its picture.
+    /// The copies of `texture` for drawing from `level`.
+    static Levels BuildLevels(const Texture& texture, std::size_t level);
+    /// Whether `texture` has its copy at `level`, or can have it without decoding its picture.
     bool Reaches(Texture& texture, std::size_t level);
-    /// Takes on the copies of another texture of the same picture, if one has them down to `level`.
+    /// Takes on the copies of another texture of the same picture, if one has or kept the copy at `level`.
     bool Share(Texture& texture, std::size_t level);
-    /// Makes again the copies that were let go, if they were kept down to `level`.
+    /// Makes again the copy at `level`, if it was kept.
     bool Restore(DeviceTexture& copies, std::size_t level);
+    /// Makes every smaller copy than the largest on the device, before the kept ones stop showing the texture.
+    void RestoreSmaller(DeviceTexture& copies);
     void PreloadUnseen(float texelsPerPixel);
     void DropUnshown();
     void Upload(Texture& texture, Levels levels);

@@ -12,7 +12,9 @@ namespace {
 
 std::shared_ptr<Sprite> WithFreshTexture(const Sprite& sprite) {
     auto fresh = std::make_shared<Sprite>(sprite);
-    if (!sprite.texture->Name().empty()) fresh->texture = Texture::Load(Global<Assets>(), sprite.texture->Name());
+    if (sprite.texture->Name().empty()) return fresh;
+    fresh->texture = Texture::Load(Global<Assets>(), sprite.texture->Name());
+    fresh->texture->SetDensity(sprite.density);
     return fresh;
 }
 
