@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
+#include "engine/base/squeezed_bytes.h"
 #include "engine/graphics/bitmap.h"
 
 namespace engine {
 
-/// A bitmap kept compressed, for texels that are seldom needed but must come back quickly: drawn art is mostly flat
-/// colour and clear space, and takes a fifth to a fiftieth of its size.
+/// A bitmap kept compressed, for texels that are seldom needed but must come back quickly.
 class SqueezedBitmap {
 public:
     SqueezedBitmap() = default;
@@ -15,12 +13,12 @@ public:
 
     bool Empty() const { return width_ == 0; }
     Bitmap Unsqueezed() const;
-    std::size_t Bytes() const { return bytes_.size(); }
+    std::size_t Bytes() const { return bytes_.Bytes(); }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::string bytes_;
+    SqueezedBytes bytes_;
 };
 
 }  // namespace engine

@@ -7,12 +7,6 @@
 #include "engine/graphics/texture_uploader.h"
 
 namespace engine {
-namespace {
-
-/// Texels go untouched for this long, on the game's clock, before they are compressed or let go.
-constexpr double kSecondsTouchedKept = 5;
-
-}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(Assets& assets, const std::string& name) {
     std::shared_ptr<Texture> texture(
@@ -30,14 +24,13 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
 }
 
 Texture::Texture(Bitmap bitmap) : size_(bitmap.Width(), bitmap.Height()), bitmap_(std::move(bitmap)) {
-    Thawed().insert(this);
+    Touch();
 }
 
 Texture::Texture(Int2 size) : size_(size) {}
 
 Texture::~Texture() {
     if (pack_) std::erase(Unseen(), this);
-    Thawed().erase(this);
 }
 
 Bitmap& Texture::Edit(const TexelRect& area) {
@@ -48,11 +41,11 @@ Bitmap& Texture::Edit(const TexelRect& area) {
 }
 
 Bitmap& Texture::Texels() {
-    touched_ = true;
-    if (!bitmap_.Empty()) return bitmap_;
-    bitmap_ = Fetch();
-    frozen_ = {};
-    Thawed().insert(this);
+    if (bitmap_.Empty()) {
+        bitmap_ = Fetch();
+        frozen_ = {};
+    }
+    Touch();
     return bitmap_;
 }
 
@@ -76,24 +69,10 @@ std::vector<Texture*>& Texture::Unseen() {
     return unseen;
 }
 
-std::unordered_set<Texture*>& Texture::Thawed() {
-    thread_local std::unordered_set<Texture*> thawed;
-    return thawed;
-}
-
-bool Texture::FreezeUntouched(double now) {
-    bool froze = false;
-    std::erase_if(Thawed(), [&](Texture* texture) {
-        if (texture->bitmap_.Empty()) return true;
-        if (std::exchange(texture->touched_, false)) texture->lastTouched_ = now;
-        if (now - texture->lastTouched_ < kSecondsTouchedKept) return false;
-        // The pack has the picture as it was: decoding it again costs less than keeping it compressed.
-        if (texture->changed_ || !texture->pack_) texture->frozen_ = SqueezedBitmap(texture->bitmap_);
-        texture->bitmap_ = {};
-        froze = true;
-        return true;
-    });
-    return froze;
+void Texture::Freeze() {
+    // The pack has the picture as it was: decoding it again costs less than keeping it compressed.
+    if (changed_ || !pack_) frozen_ = SqueezedBitmap(bitmap_);
+    bitmap_ = {};
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/base/freezable.h"
 #include "engine/base/math.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/squeezed_bitmap.h"
@@ -22,12 +22,9 @@ struct DeviceTexture;
 /// written, for as long as they are touched: left alone for a few seconds, a picture from the pack lets them go, and
 /// any other keeps them compressed. Two textures of one picture share its copies on the device until one of them
 /// changes.
-class Texture {
+class Texture final : private Freezable {
 public:
     static constexpr bool kDrawnInSheets = true;
-
-    /// Lets go of the texels that have not been touched for long, as of `now` on the game's clock. Says whether it did.
-    static bool FreezeUntouched(double now);
 
     /// For `Assets::Load<Texture>(name)`.
     static std::shared_ptr<Texture> Load(Assets& assets, const std::string& name);
@@ -36,8 +33,6 @@ public:
     static std::shared_ptr<Texture> MakeTarget(int width, int height);
 
     explicit Texture(Bitmap bitmap);
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
     ~Texture();
 
     /// Its name in the pack; empty if it was made at run time.
@@ -73,6 +68,7 @@ private:
 
     explicit Texture(Int2 size);
 
+    void Freeze() override;
     Bitmap Decode() const;
     /// The texels when they are not in memory as they are: uncompressed if they were kept so, else decoded.
     Bitmap Fetch() const { return frozen_.Empty() ? Decode() : frozen_.Unsqueezed(); }
@@ -81,8 +77,6 @@ private:
 
     /// The textures from the pack that no renderer has seen yet.
     static std::vector<Texture*>& Unseen();
-    /// The textures whose texels are in memory, uncompressed.
-    static std::unordered_set<Texture*>& Thawed();
 
     Int2 size_;
     std::string name_;
@@ -91,8 +85,6 @@ private:
     float density_ = 1;
     Bitmap bitmap_;
     SqueezedBitmap frozen_;  ///< The texels, compressed, while they go untouched.
-    bool touched_ = true;    ///< Since the last look by `FreezeUntouched`.
-    double lastTouched_ = 0;
     TexelRect edited_;
     TexelRect stale_;       ///< Applied, but not yet uploaded.
     bool changed_ = false;  ///< Whether its texels may differ from the pack's.

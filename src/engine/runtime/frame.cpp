@@ -1,8 +1,8 @@
 #include "engine/runtime/frame.h"
 
 #include "engine/animation/tween.h"
+#include "engine/base/freezable.h"
 #include "engine/base/memory.h"
-#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
@@ -58,7 +58,7 @@ void RunFrame(float seconds, const std::function<void()>& draw) {
     if (draw) draw();
     scheduler.Resume(Suspension::Kind::EndOfFrame);
     world.FinishFrame();
-    if (Texture::FreezeUntouched(clock.realNow)) ReturnFreeMemorySoon();
+    if (Freezable::FreezeUntouched(clock.realNow)) ReturnFreeMemorySoon();
     ReturnFreeMemoryIfAsked();
     if (auto* preferences = FindGlobal<Preferences>()) preferences->Flush();
 }

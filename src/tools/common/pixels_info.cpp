@@ -8,21 +8,57 @@ namespace {
 constexpr Texel kErased{255, 255, 255, 0};
 constexpr Texel kPrimer{252, 244, 223, 255};
 
+template <class T>
+engine::SqueezedBytes Squeezed(std::vector<T>& values) {
+    engine::SqueezedBytes squeezed(std::as_bytes(std::span(values)));
+    values = {};
+    return squeezed;
+}
+
+template <class T>
+void Unsqueeze(const engine::SqueezedBytes& squeezed, std::vector<T>& values) {
+    values.resize(squeezed.Size() / sizeof(T));
+    squeezed.Unsqueeze(std::as_writable_bytes(std::span(values)));
+}
+
 }  // namespace
+
+PixelsInfo::Records& PixelsInfo::Records::Use() {
+    if (std::exchange(frozen_, false)) {
+        Unsqueeze(squeezed_[0], _color);
+        Unsqueeze(squeezed_[1], _a);
+        Unsqueeze(squeezed_[2], isOpen_);
+        squeezed_ = {};
+    }
+    Touch();
+    return *this;
+}
+
+std::size_t PixelsInfo::Records::Bytes() const {
+    if (frozen_) return squeezed_[0].Bytes() + squeezed_[1].Bytes() + squeezed_[2].Bytes();
+    return std::span(_color).size_bytes() + std::span(_a).size_bytes() + std::span(isOpen_).size_bytes();
+}
+
+void PixelsInfo::Records::Freeze() {
+    squeezed_ = {Squeezed(_color), Squeezed(_a), Squeezed(isOpen_)};
+    frozen_ = true;
+}
 
 PixelsInfo::Run PixelsInfo::RunAt(Bitmap& pixels, int x, int y, int length) {
     const auto first =
         static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.Width()) + static_cast<std::size_t>(x);
-    return {&pixels.Texels()[first], &_color[first], &_a[first], &isOpen_[first], length};
+    Records& records = records_->Use();
+    return {&pixels.Texels()[first], &records._color[first], &records._a[first], &records.isOpen_[first], length};
 }
 
 void PixelsInfo::RecordColumns(int count) {
     const TexelRect band = TexelRect{AllCount, 0, AllCount + count, main_tex->Height()}.Intersection(main_tex->Area());
     if (band.Empty()) return;
     Bitmap& pixels = main_tex->Edit(preparation == Preparation::None ? TexelRect{} : band);
-    _color.resize(pixels.Texels().size());
-    _a.resize(_color.size());
-    isOpen_.resize(_color.size());
+    Records& records = records_->Use();
+    records._color.resize(pixels.Texels().size());
+    records._a.resize(records._color.size());
+    records.isOpen_.resize(records._color.size());
     for (int y = 0; y < band.top; ++y) {
         const Run run = RunAt(pixels, band.left, y, band.Width());
         AllFilling += run.Record();
@@ -75,7 +111,7 @@ int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke
 }
 
 void PixelsInfo::RewindGradient() {
-    std::ranges::fill(_a, 0);
+    std::ranges::fill(records_->Use()._a, 0);
 }
 
 void PixelsInfo::Restore() {
@@ -90,12 +126,12 @@ void PixelsInfo::Restore() {
 
 bool PixelsInfo::IsOpen(Int2 texel) const {
     if (texel.x < 0 || texel.x >= AllCount || texel.y < 0 || texel.y >= main_tex->Height()) return false;
-    return isOpen_[static_cast<std::size_t>(texel.y) * static_cast<std::size_t>(main_tex->Width()) +
-                   static_cast<std::size_t>(texel.x)] != 0;
+    return records_->Use().isOpen_[static_cast<std::size_t>(texel.y) * static_cast<std::size_t>(main_tex->Width()) +
+                                   static_cast<std::size_t>(texel.x)] != 0;
 }
 
 std::size_t PixelsInfo::RecordBytes() const {
-    return std::span(_color).size_bytes() + std::span(_a).size_bytes() + std::span(isOpen_).size_bytes();
+    return records_->Bytes();
 }
 
 }  // namespace tools

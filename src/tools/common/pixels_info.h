@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/base/freezable.h"
+#include "engine/base/squeezed_bytes.h"
 #include "engine/graphics/texture.h"
 #include "engine/vocabulary.h"
 #include "tools/common/brush.h"
@@ -59,7 +62,7 @@ public:
 
     /// Whether the texel is visible in the picture and no stamp has finished it yet.
     bool IsOpen(Int2 texel) const;
-    /// The memory that the records take.
+    /// The memory that the records take, as they are: compressed or not.
     std::size_t RecordBytes() const;
 
     Ref<Node> OpSprite;
@@ -76,6 +79,24 @@ private:
     /// A run of texels along a row, with their records.
     struct Run;
 
+    /// One entry a texel, row after row. They are compressed while the painter goes unused, as its sprites are.
+    class Records final : public engine::Freezable {
+    public:
+        /// Brings them back into memory if need be, and counts them as in use until the end of the frame.
+        Records& Use();
+        std::size_t Bytes() const;
+
+        std::vector<Texel> _color;
+        std::vector<std::uint16_t> _a;
+        std::vector<std::uint8_t> isOpen_;
+
+    private:
+        void Freeze() override;
+
+        bool frozen_ = false;
+        std::array<engine::SqueezedBytes, 3> squeezed_;
+    };
+
     Run RunAt(Bitmap& pixels, int x, int y, int length);
     void Prepare(const Run& run) const;
     /// Returns the number of texels that it finished.
@@ -83,10 +104,7 @@ private:
 
     /// The columns recorded so far.
     int AllCount = 0;
-    // One entry a texel, row after row.
-    std::vector<Texel> _color;
-    std::vector<std::uint16_t> _a;
-    std::vector<std::uint8_t> isOpen_;
+    std::unique_ptr<Records> records_ = std::make_unique<Records>();
 };
 
 }  // namespace tools

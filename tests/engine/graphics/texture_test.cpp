@@ -41,16 +41,16 @@ TEST(Texture, UntouchedTexelsAreLetGoAndComeBackAsTheyWere) {
     EXPECT_EQ(packed->Pixels(), picture);
 
     // Touched now, they stay for a while; then the painted ones are compressed and the pack's decoded again.
-    EXPECT_FALSE(Texture::FreezeUntouched(100));
-    EXPECT_FALSE(Texture::FreezeUntouched(102));
-    EXPECT_TRUE(Texture::FreezeUntouched(110));
+    EXPECT_FALSE(Freezable::FreezeUntouched(100));
+    EXPECT_FALSE(Freezable::FreezeUntouched(102));
+    EXPECT_TRUE(Freezable::FreezeUntouched(110));
     EXPECT_EQ(painted.Copy(), expected);
     EXPECT_EQ(painted.Pixels(), expected);
     EXPECT_EQ(packed->Pixels(), picture);
 
     // A texture just made counts as touched, as a cut's pieces and the scissors' copies are.
     const Texture fresh(picture);
-    EXPECT_FALSE(Texture::FreezeUntouched(111));
+    EXPECT_FALSE(Freezable::FreezeUntouched(111));
 }
 
 TEST(Reduce, PremultipliesEveryChannelAndAlphaRoundedDown) {

@@ -89,5 +89,29 @@ TEST(PixelsInfo, AStampIsCentredAndClippedAtTheEdges) {
     }
 }
 
+TEST(PixelsInfo, RecordsLeftAloneAreCompressedAndPaintingGoesOnFromThem) {
+    Bitmap picture(64, 64, {0, 0, 100, 242});
+    for (int y = 0; y < 8; ++y) std::ranges::fill(picture.Row(y), Texel{});
+    PixelsInfo info = Recorded(picture, Preparation::Clear, FillRule::Reveal);
+    const Stroke wipe{SmearMode::Fill, true, PainterRules{}.gradientStep, kRed};
+    const Brush brush = BrushOf(Bitmap(1, 1, {255, 255, 255, 255}));
+    for (int i = 0; i < 9; ++i) info.Stamp(brush, {30, 30}, wipe);
+    const std::size_t thawed = info.RecordBytes();
+
+    ASSERT_FALSE(engine::Freezable::FreezeUntouched(100));
+    ASSERT_TRUE(engine::Freezable::FreezeUntouched(110));
+    EXPECT_LT(info.RecordBytes(), thawed / 20);
+    EXPECT_TRUE(info.IsOpen({30, 30}));
+    EXPECT_FALSE(info.IsOpen({30, 3})) << "a clear texel is never open";
+    info.Stamp(brush, {30, 30}, wipe);
+    EXPECT_EQ(info.main_tex->Pixels().At(30, 30), (Texel{0, 0, 100, 255}));
+    EXPECT_EQ(info.currentFilling, 1);
+    EXPECT_FALSE(info.IsOpen({30, 30}));
+    EXPECT_EQ(info.RecordBytes(), thawed);
+
+    info.Restore();
+    EXPECT_EQ(info.main_tex->Pixels(), picture);
+}
+
 }  // namespace
 }  // namespace tools

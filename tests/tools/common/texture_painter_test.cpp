@@ -14,7 +14,9 @@ public:
 
     bool IsEnough(int finished, int visible) const {
         // Two sprites, so that it is their sums that count.
-        std::vector<PixelsInfo> stains(2, PixelsInfo(nullptr, nullptr));
+        std::vector<PixelsInfo> stains;
+        stains.emplace_back(nullptr, nullptr);
+        stains.emplace_back(nullptr, nullptr);
         stains[0].AllFilling = stains[0].currentFilling = finished;
         stains[1].AllFilling = visible - finished;
         return MeasureProgress(stains);
