@@ -283,6 +283,23 @@ TEST_F(Drawing, FineStripesShownSmallDoNotShimmer) {
     }
 }
 
+TEST_F(Drawing, EachSizeOfCopyIsMadeOnceSomethingIsDrawnThatSize) {
+    const std::size_t before = renderer.Uploader().UploadedTexels();
+    const auto uploaded = [&] { return renderer.Uploader().UploadedTexels() - before; };
+    Show({64, 64, kGreen});
+    Shot();
+    EXPECT_EQ(uploaded(), 64 * 64);
+    camera.size = 4;
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    EXPECT_EQ(uploaded(), 64 * 64 + 16 * 16);
+    // Both sizes stay, however often the size shown changes.
+    for (const float size : {1.0F, 4.0F, 1.0F}) {
+        camera.size = size;
+        Shot();
+    }
+    EXPECT_EQ(uploaded(), 64 * 64 + 16 * 16);
+}
+
 // On a screen that shows two texels a pixel, whatever density the art has.
 TEST_F(Drawing, PicturesOfThePackAreUploadedBeforeTheyAreFirstShown) {
     camera.size = 2;

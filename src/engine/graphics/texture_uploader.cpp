@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kLevels = DeviceTexture::kLevels;
+using Wanted = std::bitset<kLevels>;
 
 /// Bilinear filtering stays smooth up to about this many texels a pixel; beyond it the next copy serves better.
 constexpr float kMostTexelsPerPixel = 1.55F;
@@ -21,11 +22,11 @@ constexpr float kMostTexelsPerPixel = 1.55F;
 /// Each picture being decoded is in memory twice at full size, which bounds how many should be at once.
 constexpr unsigned kMostDecoders = 4;
 
-/// Copies not drawn for this long are let go if they hold at least this many texels. Smaller ones, such as icons,
-/// would save little for the work of compressing them. Any shorter, and the copies of the tools in a tray would go
-/// while a tool is in use, and come back in the frame that shows the tray again.
+/// Copies not drawn for this long are let go if those that may be drawn from hold at least this many texels. Smaller
+/// ones, such as icons, would save little for the work of compressing them. Any shorter, and the copies of the tools
+/// in a tray would go while a tool is in use, and come back in the frame that shows the tray again.
 constexpr double kSecondsUnshownKept = 30;
-constexpr std::size_t kFewestTexelsDropped = std::size_t{256} * 256;
+constexpr std::size_t kFewestTexelsKept = std::size_t{256} * 256;
 
 std::size_t LevelFor(float texelsPerPixel) {
     std::size_t level = 0;
@@ -80,10 +81,27 @@ TexelRect OpaqueCore(const Bitmap& bitmap) {
     return core;
 }
 
-std::size_t TexelsIn(const std::array<Bitmap, kLevels>& bitmaps) {
+/// The texels of the copies of a picture of `size`, from `level` down.
+std::size_t TexelsFrom(Int2 size, std::size_t level) {
     std::size_t texels = 0;
-    for (const Bitmap& bitmap : bitmaps) texels += bitmap.Texels().size();
+    for (; level < kLevels; ++level) {
+        const Int2 reduced = (size + (1 << level) - 1) >> static_cast<int>(level);
+        texels += static_cast<std::size_t>(reduced.x) * static_cast<std::size_t>(reduced.y);
+    }
     return texels;
+}
+
+/// The largest and the smallest of some sizes, at least one.
+std::size_t Finest(Wanted levels) {
+    std::size_t level = 0;
+    while (!levels[level]) ++level;
+    return level;
+}
+
+std::size_t Coarsest(Wanted levels) {
+    std::size_t level = kLevels - 1;
+    while (!levels[level]) --level;
+    return level;
 }
 
 /// `area` grown to whole texels of the smallest copy.
@@ -112,7 +130,7 @@ TextureUploader::Prepared TextureUploader::Prepare(Texture& texture, float texel
         return {.surface = texture.device_->levels[0]};
     }
     const std::size_t level = LevelFor(texelsPerPixel);
-    if (!Reaches(texture, level)) Upload(texture, BuildLevels(texture, level));
+    if (!Reaches(texture, level)) Upload(texture, BuildLevels(texture, Wanted().set(level)));
     if (!texture.stale_.Empty()) UploadStale(texture);
     texture.device_->lastShown[level] = now_;
 
@@ -131,6 +149,7 @@ void TextureUploader::BeginFrame(double now, float texelsPerPixel) {
 void TextureUploader::PreloadUnseen(float texelsPerPixel) {
     std::vector<Texture*> textures = std::exchange(Texture::Unseen(), {});
     const auto levelOf = [&](const Texture& texture) { return LevelFor(texelsPerPixel * texture.Density()); };
+    const auto wanted = [&](const Texture& texture) { return Wanted().set(levelOf(texture)); };
     std::erase_if(textures,
                   [&](Texture* texture) { return HasCopies(*texture) || Share(*texture, levelOf(*texture)); });
     // The largest first, so that none is left to the end while the other workers wait.
@@ -147,10 +166,10 @@ void TextureUploader::PreloadUnseen(float texelsPerPixel) {
     });
     ForEachInParallel(
         textures.size(), std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders),
-        [&](std::size_t i) { return BuildLevels(*textures[i], levelOf(*textures[i])); },
+        [&](std::size_t i) { return BuildLevels(*textures[i], wanted(*textures[i])); },
         [&](std::size_t i, Levels&& levels) { Upload(*textures[i], std::move(levels)); });
     for (Texture* texture : sharing) {
-        if (!Share(*texture, levelOf(*texture))) Upload(*texture, BuildLevels(*texture, levelOf(*texture)));
+        if (!Share(*texture, levelOf(*texture))) Upload(*texture, BuildLevels(*texture, wanted(*texture)));
     }
 }
 
@@ -170,8 +189,7 @@ void TextureUploader::DropUnshown() {
     if (dropped) ReturnFreeMemorySoon();
 }
 
-TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, std::size_t level) {
-    const bool withFullSize = level == 0;
+TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, Wanted wanted) {
     Levels levels;
     auto& bitmaps = levels.bitmaps;
     // Read as they are, since this runs on workers: a texture is thawed only on the thread that draws.
@@ -181,27 +199,33 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, std
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
     levels.opaque = IsOpaque(texels);
     if (!levels.opaque) levels.opaqueCore = OpaqueCore(texels);
+    const std::size_t finest = Finest(wanted);
+    const std::size_t firstKept = std::min<std::size_t>(finest, 1);
+    const bool keeps = IsAsPacked(texture) && TexelsFrom(texture.Size(), firstKept) >= kFewestTexelsKept;
+    const std::size_t coarsest = keeps ? kLevels - 1 : Coarsest(wanted);
     // Texels fetched for the device alone become its full-size copy; premultiplying an opaque one changes nothing.
-    if (withFullSize) {
+    if (finest == 0) {
         if (!decoded.Empty()) {
             if (!levels.opaque) Premultiply(decoded);
             bitmaps[0] = std::move(decoded);
         } else {
             bitmaps[0] = levels.opaque ? texels : Premultiplied(texels, texture.Area());
         }
-        bitmaps[1] = Halved(bitmaps[0]);
-    } else {
-        bitmaps[1] = levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
     }
-    for (std::size_t smaller = 2; smaller < kLevels; ++smaller) bitmaps[smaller] = Halved(bitmaps[smaller - 1]);
-    if (IsAsPacked(texture) && TexelsIn(bitmaps) >= kFewestTexelsDropped) {
+    if (coarsest >= 1) {
+        bitmaps[1] = finest == 0 ? Halved(bitmaps[0]) : levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
+    }
+    for (std::size_t smaller = 2; smaller <= coarsest; ++smaller) bitmaps[smaller] = Halved(bitmaps[smaller - 1]);
+    if (keeps) {
         const DeviceTexture* before = texture.device_.get();
-        for (std::size_t kept = withFullSize ? 0 : 1; kept < kLevels; ++kept) {
+        for (std::size_t kept = firstKept; kept < kLevels; ++kept) {
             const bool keptBefore = before && !before->kept[kept].Empty();
             levels.squeezed[kept] = keptBefore ? before->kept[kept] : SqueezedBitmap(bitmaps[kept]);
-            // Only the copy drawn from goes to the device; the others come from what is kept when they are drawn.
-            if (kept != level) bitmaps[kept] = {};
         }
+    }
+    // Only the copies drawn from go to the device; any other is made when it is drawn, from what is kept if it was.
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        if (!wanted[level]) bitmaps[level] = {};
     }
     return levels;
 }
@@ -238,17 +262,22 @@ void TextureUploader::RestoreSmaller(DeviceTexture& copies) {
 
 void TextureUploader::Upload(Texture& texture, Levels levels) {
     const bool asPacked = IsAsPacked(texture);
-    texture.device_ = std::make_shared<DeviceTexture>(DeviceTexture{.opaque = levels.opaque,
-                                                                    .opaqueCore = levels.opaqueCore,
-                                                                    .asPacked = asPacked,
-                                                                    .uploader = identity_,
-                                                                    .kept = std::move(levels.squeezed)});
-    texture.device_->lastShown.fill(now_);
-    if (asPacked) unchanged_[texture.Name()] = texture.device_;
-    if (!texture.device_->kept[1].Empty()) droppable_.push_back(texture.device_);
-    texture.stale_ = {};
+    // More sizes join the copies it has, unless another texture shows those and this one differs from it.
+    const bool joins =
+        HasCopies(texture) && (texture.device_.use_count() == 1 || (asPacked && texture.device_->asPacked));
+    if (!joins) {
+        texture.device_ = std::make_shared<DeviceTexture>(DeviceTexture{
+            .opaque = levels.opaque, .opaqueCore = levels.opaqueCore, .asPacked = asPacked, .uploader = identity_});
+        if (asPacked) unchanged_[texture.Name()] = texture.device_;
+        if (!levels.squeezed[1].Empty()) droppable_.push_back(texture.device_);
+        texture.stale_ = {};
+    }
+    DeviceTexture& copies = *texture.device_;
     for (std::size_t level = 0; level < kLevels; ++level) {
-        if (!levels.bitmaps[level].Empty()) texture.device_->levels[level] = MakeCopy(levels.bitmaps[level]);
+        if (copies.kept[level].Empty()) copies.kept[level] = std::move(levels.squeezed[level]);
+        if (levels.bitmaps[level].Empty()) continue;
+        copies.levels[level] = MakeCopy(levels.bitmaps[level]);
+        copies.lastShown[level] = now_;
     }
 }
 
@@ -260,8 +289,11 @@ std::shared_ptr<RenderDevice::Surface> TextureUploader::MakeCopy(const Bitmap& t
 
 void TextureUploader::UploadStale(Texture& texture) {
     // Copies that another texture shows too stay as they are, and this one gets its own.
-    if (texture.device_.use_count() > 1)
-        return Upload(texture, BuildLevels(texture, texture.device_->levels[0] ? 0 : 1));
+    if (texture.device_.use_count() > 1) {
+        Wanted shown;
+        for (std::size_t level = 0; level < kLevels; ++level) shown[level] = texture.device_->levels[level] != nullptr;
+        return Upload(texture, BuildLevels(texture, shown));
+    }
     RestoreSmaller(*texture.device_);
     texture.device_->asPacked = false;
     texture.device_->kept = {};

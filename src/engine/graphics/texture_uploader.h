@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -28,15 +29,16 @@ struct DeviceTexture {
     std::array<SqueezedBitmap, kLevels> kept;
 };
 
-/// Keeps the device's copies of textures up to date. In a small window most textures are never shown at full size, and
-/// leaving that copy out saves three quarters of their memory. A picture from the pack that two textures show as it is,
-/// such as a customer and the untouched copy of her in the before-and-after view, has its copies made once.
+/// Keeps the device's copies of textures up to date. A texture has on the device only the sizes that are drawn: in a
+/// small window most textures are never shown at full size, and leaving that copy out saves three quarters of their
+/// memory. A picture from the pack that two textures show as it is, such as a customer and the untouched copy of her
+/// in the before-and-after view, has its copies made once.
 ///
-/// A large picture from the pack has on the device only the copies that are drawn from, and a copy goes when it has
-/// not been drawn for half a minute: a finished step's tools, a dialogue that is over, an advert waiting for its turn.
-/// The texels of each size that the screen may draw from stay in memory, compressed, so that the frame that shows a
-/// copy again makes it in a millisecond or two instead of decoding the picture. A full size that the screen does not
-/// draw from, which would take three times as long to compress as the rest, comes back from the pack.
+/// A copy of a large picture from the pack goes when it has not been drawn for half a minute: a finished step's tools,
+/// a dialogue that is over, an advert waiting for its turn. The texels of each size that the screen may draw from stay
+/// in memory, compressed, so that the frame that shows a copy again makes it in a millisecond or two instead of
+/// decoding the picture. A full size that the screen does not draw from, which would take three times as long to
+/// compress as the rest, comes back from the pack.
 class TextureUploader {
 public:
     struct Prepared {
@@ -64,8 +66,8 @@ public:
 private:
     struct Levels;
 
-    /// The copies of `texture` for drawing from `level`.
-    static Levels BuildLevels(const Texture& texture, std::size_t level);
+    /// The copies of `texture` at the levels wanted, with what is kept of a large picture from the pack.
+    static Levels BuildLevels(const Texture& texture, std::bitset<DeviceTexture::kLevels> wanted);
     /// Whether `texture` has its copy at `level`, or can have it without decoding its picture.
     bool Reaches(Texture& texture, std::size_t level);
     /// Takes on the copies of another texture of the same picture, if one has or kept the copy at `level`.
