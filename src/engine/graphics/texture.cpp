@@ -29,6 +29,17 @@ Texture::Texture(Bitmap bitmap) : size_(bitmap.Width(), bitmap.Height()), bitmap
 
 Texture::Texture(Int2 size) : size_(size) {}
 
+std::shared_ptr<Texture> Texture::Clone() const {
+    std::shared_ptr<Texture> clone(new Texture(size_));
+    if (bitmap_.Empty()) {
+        clone->frozen_ = frozen_.Empty() ? SqueezedBitmap(Decode()) : frozen_;
+    } else {
+        clone->frozen_ = SqueezedBitmap(bitmap_);
+    }
+    clone->density_ = density_;
+    return clone;
+}
+
 Texture::~Texture() {
     if (pack_) std::erase(Unseen(), this);
 }

@@ -51,8 +51,8 @@ public:
     /// The texels, to be read. The reference lasts until the next frame is drawn.
     const Bitmap& Pixels() { return Edit({}); }
 
-    /// A copy of the texels, decoded afresh if they are not in memory, in which case the texture keeps none.
-    Bitmap Copy() const { return bitmap_.Empty() ? Fetch() : bitmap_; }
+    /// A texture of its own with the same texels, which stay compressed until they are first read or painted.
+    std::shared_ptr<Texture> Clone() const;
 
     /// The texels, with the promise to change none outside `area`. The reference lasts until the next frame is drawn.
     Bitmap& Edit(const TexelRect& area);

@@ -51,7 +51,7 @@ Texture& Sliceable::OwnPicture() {
     SpriteRenderer& look = *GetNode().Get<SpriteRenderer>();
     if (look.sprite != own_.lock()) {
         auto own = std::make_shared<Sprite>(*look.sprite);
-        own->texture = std::make_shared<Texture>(look.sprite->texture->Copy());
+        own->texture = look.sprite->texture->Clone();
         own_ = own;
         look.sprite = std::move(own);
     }

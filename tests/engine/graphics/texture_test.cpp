@@ -29,7 +29,7 @@ TEST(Texture, ClampsWritesAndSamplesBetweenTexelCentres) {
     EXPECT_FLOAT_EQ(texture.Pixels().Sample(1, 1).a, 1);
 }
 
-TEST(Texture, UntouchedTexelsAreLetGoAndComeBackAsTheyWere) {
+TEST(Texture, UntouchedTexelsAreLetGoAndComeBackAsTheyWereAndClonesTakeThemAsTheyAre) {
     Bitmap picture(40, 30, {10, 20, 30, 40});
     picture.At(3, 4) = {1, 2, 3, 4};
     Assets assets(Pack::FromEntries({{{AssetKind::Picture, "packed"}, EncodePng(picture)}}));
@@ -44,11 +44,17 @@ TEST(Texture, UntouchedTexelsAreLetGoAndComeBackAsTheyWere) {
     EXPECT_FALSE(Freezable::FreezeUntouched(100));
     EXPECT_FALSE(Freezable::FreezeUntouched(102));
     EXPECT_TRUE(Freezable::FreezeUntouched(110));
-    EXPECT_EQ(painted.Copy(), expected);
+    // A clone takes the texels as they are, in memory or not, and its paint is its own.
+    const auto clone = painted.Clone();
+    EXPECT_EQ(packed->Clone()->Pixels(), picture);
     EXPECT_EQ(painted.Pixels(), expected);
     EXPECT_EQ(packed->Pixels(), picture);
+    EXPECT_EQ(painted.Clone()->Pixels(), expected);
+    clone->SetTexel(5, 6, {});
+    EXPECT_EQ(painted.Pixels(), expected);
+    EXPECT_EQ(clone->Pixels().At(3, 4), picture.At(3, 4));
 
-    // A texture just made counts as touched, as a cut's pieces and the scissors' copies are.
+    // A texture just made counts as touched, as a cut's pieces are.
     const Texture fresh(picture);
     EXPECT_FALSE(Freezable::FreezeUntouched(111));
 }
