@@ -14,11 +14,11 @@ public:
 
     Freezable(const Freezable&) = delete;
     Freezable& operator=(const Freezable&) = delete;
+    virtual ~Freezable();
 
 protected:
     /// What is made counts as touched.
     Freezable() = default;
-    ~Freezable();
 
     /// Marks the data as in memory and in use. A reference into it is good until the end of the frame.
     void Touch();

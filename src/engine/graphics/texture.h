@@ -33,7 +33,7 @@ public:
     static std::shared_ptr<Texture> MakeTarget(int width, int height);
 
     explicit Texture(Bitmap bitmap);
-    ~Texture();
+    ~Texture() override;
 
     /// Its name in the pack; empty if it was made at run time.
     const std::string& Name() const { return name_; }

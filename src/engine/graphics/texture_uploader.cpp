@@ -114,10 +114,11 @@ TexelRect Aligned(const TexelRect& area) {
 }  // namespace
 
 struct TextureUploader::Levels {
+    /// The copies to make on the device.
     std::array<Bitmap, kLevels> bitmaps;
     bool opaque = false;
     TexelRect opaqueCore;
-    /// The same, compressed, for copies that may be let go.
+    /// Every size that may be drawn from, compressed, if the copies may be let go.
     std::array<SqueezedBitmap, kLevels> squeezed;
 };
 
