@@ -15,7 +15,7 @@ using namespace core;
 struct FreeCut : testing::Test {
     static constexpr float kFrame = 1.0F / 30;
 
-    FreeCut() {
+    explicit FreeCut(const Settings& settings = {.firstLevel = 14, .fps = 30}) : game(settings) {
         player.PlayUntil([] { return LevelManager::instance && Blade().IsEnabled(); });
         player.Wait(1);
         scissors = Customer().usedTool()->GetNode().Get<tools::DiyScissors>();
@@ -48,7 +48,7 @@ struct FreeCut : testing::Test {
         player.Wait(2 * kFrame);
     }
 
-    Launched game{{.firstLevel = 14, .fps = 30}};
+    Launched game;
     Player player{game};
     Finger finger;
     Ref<tools::DiyScissors> scissors;
@@ -96,6 +96,27 @@ TEST_F(FreeCut, TheCutLastsToThePhoto) {
     player.PlayUntil([this] { return player.PromptName() == "end panel"; });
     EXPECT_THAT(Hair(), testing::AllOf(testing::Gt(whole / 3), testing::Lt(whole)));
     EXPECT_FALSE(CustomerParts().hairLine->IsActive()) << "the cutting guide is not in the photo";
+}
+
+/// The same in a small window that draws every frame, as a player's does, so that the hair is drawn at half its size.
+struct FreeCutInASmallWindow : FreeCut {
+    FreeCutInASmallWindow() : FreeCut({.firstLevel = 14, .fps = 30, .size = {540, 960}, .drawEvery = kFrame}) {}
+};
+
+TEST_F(FreeCutInASmallWindow, PiecesFallWithOnlyTheTexelsThatTheScreenShowed) {
+    const auto pieces = [] {
+        std::vector<std::pair<Ref<SpriteRenderer>, float>> found;
+        for (const auto& layer : CustomerParts().GetNode().GetAllInChildren<Sliceable>()) {
+            const float density = layer->GetNode().Get<SpriteRenderer>()->sprite->density;
+            for (const auto& look : layer->GetNode().GetAllInChildren<SpriteRenderer>()) {
+                if (look->GetNode().Name() == "Offcut") found.emplace_back(look, density);
+            }
+        }
+        return found;
+    };
+    Draw(0);
+    player.PlayUntil([&] { return !pieces().empty(); });
+    for (const auto& [piece, density] : pieces()) EXPECT_FLOAT_EQ(piece->sprite->density, density / 2);
 }
 
 }  // namespace

@@ -126,4 +126,12 @@ Bitmap HalvedPremultiplied(const Bitmap& bitmap) {
     return result;
 }
 
+Bitmap Reduced(Bitmap bitmap, int times) {
+    if (times <= 0) return bitmap;
+    Bitmap reduced = HalvedPremultiplied(bitmap);
+    for (int halving = 1; halving < times; ++halving) reduced = Halved(reduced);
+    Unpremultiply(reduced);
+    return reduced;
+}
+
 }  // namespace engine

@@ -18,4 +18,7 @@ Bitmap Halved(const Bitmap& bitmap);
 /// `Halved(Premultiplied(bitmap, bitmap.Area()))`, with no premultiplied copy at full size between.
 Bitmap HalvedPremultiplied(const Bitmap& bitmap);
 
+/// A bitmap of straight alpha halved `times` over, as the device's smaller copies of it would be, and still straight.
+Bitmap Reduced(Bitmap bitmap, int times);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -42,6 +43,12 @@ std::shared_ptr<Texture> Texture::Clone() const {
 
 Texture::~Texture() {
     if (pack_) std::erase(Unseen(), this);
+}
+
+int Texture::LastShownReduction() const {
+    if (!device_) return 0;
+    const auto& shown = device_->lastShown;
+    return static_cast<int>(std::ranges::max_element(shown) - shown.begin());
 }
 
 Bitmap& Texture::Edit(const TexelRect& area) {

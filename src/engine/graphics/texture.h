@@ -48,6 +48,10 @@ public:
     float Density() const { return density_; }
     void SetDensity(float density) { density_ = density; }
 
+    /// How many times over the screen halved it when it last drew it: 0 for its full-size copy, 1 for the copy at half
+    /// its size, and so on. 0 if it has not been drawn.
+    int LastShownReduction() const;
+
     /// The texels, to be read. The reference lasts until the next frame is drawn.
     const Bitmap& Pixels() { return Edit({}); }
 

@@ -1,6 +1,7 @@
 #include "engine/slicing/sliceable.h"
 
 #include "engine/animation/tween.h"
+#include "engine/graphics/reduce.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/schema.h"
 
@@ -41,8 +42,10 @@ void Sliceable::Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path) {
     for (const Ref<Sliceable>& layer : stack) {
         const Rect bounds = layer->GetNode().Get<SpriteRenderer>()->Bounds();
         Texture& picture = layer->OwnPicture();
+        // A falling piece keeps only the texels that the screen showed of it, which in a small window is a quarter.
+        const int reduction = picture.LastShownReduction();
         Bitmap& texels = picture.Edit(map.Reach(picture.Pixels(), bounds));
-        for (CutMap::Offcut& offcut : map.Separate(texels, bounds)) layer->Drop(std::move(offcut));
+        for (CutMap::Offcut& offcut : map.Separate(texels, bounds)) layer->Drop(std::move(offcut), reduction);
         picture.Apply();
     }
 }
@@ -58,13 +61,13 @@ Texture& Sliceable::OwnPicture() {
     return *look.sprite->texture;
 }
 
-void Sliceable::Drop(CutMap::Offcut offcut) {
+void Sliceable::Drop(CutMap::Offcut offcut, int reduction) {
     const SpriteRenderer& whole = *GetNode().Get<SpriteRenderer>();
     Node& node = GetNode().AddChild("Offcut");
     node.SetPosition({offcut.bounds.min, GetNode().Position().z});
     auto& look = node.Add<SpriteRenderer>();
-    look.sprite = Sprite::Over(std::make_shared<Texture>(std::move(offcut.bitmap)), {0, 0});
-    look.sprite->density = whole.sprite->density;
+    look.sprite = Sprite::Over(std::make_shared<Texture>(Reduced(std::move(offcut.bitmap), reduction)), {0, 0});
+    look.sprite->density = whole.sprite->density / static_cast<float>(1 << reduction);
     look.color = whole.color;
     look.layer = whole.layer;
     look.order = whole.order;

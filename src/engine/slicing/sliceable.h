@@ -23,7 +23,8 @@ public:
 
 private:
     Texture& OwnPicture();
-    void Drop(CutMap::Offcut offcut);
+    /// Lets a piece fall, its texels halved `reduction` times over.
+    void Drop(CutMap::Offcut offcut, int reduction);
 
     std::weak_ptr<const Sprite> own_;
 

@@ -109,6 +109,10 @@ TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
         texel = {next(), next(), next(), next()};
     }
     EXPECT_EQ(HalvedPremultiplied(bitmap), Halved(Premultiplied(bitmap, bitmap.Area())));
+    // Reduced and straight again, it shows exactly what the device's smaller copies would have.
+    const Bitmap reduced = Reduced(bitmap, 2);
+    EXPECT_EQ(Premultiplied(reduced, reduced.Area()), Halved(HalvedPremultiplied(bitmap)));
+    EXPECT_EQ(Reduced(bitmap, 0), bitmap);
 
     // Each texel the rounded mean of four; the last column and row of an odd size stand for themselves twice.
     const Bitmap halved = Halved(bitmap);
