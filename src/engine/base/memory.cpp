@@ -13,14 +13,17 @@ namespace {
 
 bool asked = false;
 
-}  // namespace
-
-void GiveLargeBlocksTheirOwnPages() {
 #ifdef __GLIBC__
+/// Set as the program starts, before any thread has taken an arena of its own: see memory.h.
+const bool heapIsTuned = [] {
     constexpr int kLargeBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
+    const bool oneArena = mallopt(M_ARENA_MAX, 1) == 1;
+    return fixedThreshold && oneArena;
+}();
 #endif
-}
+
+}  // namespace
 
 void ReturnFreeMemory() {
 #ifdef __GLIBC__

@@ -37,7 +37,6 @@ void detail::ThrowMissingGlobal(const std::type_info& type) {
 }
 
 World::World() {
-    GiveLargeBlocksTheirOwnPages();
     if (current != nullptr) throw Fault("a world is running already");
     current = this;
     root_.activeInScene_ = true;
