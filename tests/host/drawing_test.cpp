@@ -354,6 +354,30 @@ TEST_F(Drawing, TwoTexturesOfOnePictureShareItsCopiesUntilOneIsPainted) {
     EXPECT_THAT(pixelOf(Shot(), 0), LooksLike(kGreen));
 }
 
+// As a hair that the scissors cut: a clone of a large picture, which takes over the copies that the picture no longer
+// shows, and leaves the picture what it needs to make them again.
+TEST_F(Drawing, AClonedLargePictureSharesItsCopiesAndTakesThemOverWhenPainted) {
+    Assets assets(Pack::FromEntries({{{AssetKind::Picture, "hair"}, EncodePng({300, 300, kGreen})}}));
+    auto& shown = AddNode("Hair").Add<SpriteRenderer>();
+    shown.sprite = Sprite::Over(Texture::Load(assets, "hair"));
+    Shot();
+    const std::shared_ptr<Texture> picture = shown.sprite->texture;
+    const std::shared_ptr<Texture> clone = picture->Clone();
+    shown.sprite = Sprite::Over(clone);
+    std::size_t uploaded = renderer.Uploader().UploadedTexels();
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    EXPECT_EQ(renderer.Uploader().UploadedTexels(), uploaded);
+
+    Bitmap& texels = clone->Edit({146, 146, 154, 154});
+    for (int y = 146; y < 154; ++y) std::ranges::fill(texels.Row(y).subspan(146, 8), kRed);
+    clone->Apply();
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+    EXPECT_LT(renderer.Uploader().UploadedTexels() - uploaded, 300 * 300);
+
+    shown.sprite = Sprite::Over(picture);
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+}
+
 TEST_F(Drawing, LargeCopiesUnshownForLongAreLetGoAndComeBackAsTheyWere) {
     Bitmap picture(300, 300, kGreen);
     for (int y = 0; y < 150; ++y) std::ranges::fill(picture.Row(y), kBlue);

@@ -97,9 +97,10 @@ void HalveRow(const Texel* lower, const Texel* upper, int width, Texel* row) {
     }
 }
 
-/// The rows that `HalveRow` takes for row `y` of the result; a last odd row is its own neighbour.
-std::pair<int, int> RowsUnder(const Bitmap& bitmap, int y) {
-    return {2 * y, std::min(2 * y + 1, bitmap.Height() - 1)};
+/// The rows that `HalveRow` takes for row `y` of the result, of `height` rows from `bottom`; a last odd row is its own
+/// neighbour.
+std::pair<int, int> RowsUnder(int bottom, int height, int y) {
+    return {bottom + 2 * y, bottom + std::min(2 * y + 1, height - 1)};
 }
 
 }  // namespace
@@ -107,28 +108,29 @@ std::pair<int, int> RowsUnder(const Bitmap& bitmap, int y) {
 Bitmap Halved(const Bitmap& bitmap) {
     Bitmap result((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
     for (int y = 0; y < result.Height(); ++y) {
-        const auto [lower, upper] = RowsUnder(bitmap, y);
+        const auto [lower, upper] = RowsUnder(0, bitmap.Height(), y);
         HalveRow(bitmap.Row(lower).data(), bitmap.Row(upper).data(), bitmap.Width(), result.Row(y).data());
     }
     return result;
 }
 
-Bitmap HalvedPremultiplied(const Bitmap& bitmap) {
-    Bitmap result((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
+Bitmap HalvedPremultiplied(const Bitmap& bitmap, const TexelRect& area) {
+    const int width = area.Width();
+    Bitmap result((width + 1) / 2, (area.Height() + 1) / 2);
     // Two rows premultiplied at a time, so that each of the two loops stays simple enough to vectorise.
-    Bitmap rows(bitmap.Width(), 2);
+    Bitmap rows(width, 2);
     for (int y = 0; y < result.Height(); ++y) {
-        const auto [lower, upper] = RowsUnder(bitmap, y);
-        PremultiplyRow(bitmap.Row(lower).data(), bitmap.Width(), rows.Row(0).data());
-        PremultiplyRow(bitmap.Row(upper).data(), bitmap.Width(), rows.Row(1).data());
-        HalveRow(rows.Row(0).data(), rows.Row(1).data(), bitmap.Width(), result.Row(y).data());
+        const auto [lower, upper] = RowsUnder(area.bottom, area.Height(), y);
+        PremultiplyRow(bitmap.Row(lower).data() + area.left, width, rows.Row(0).data());
+        PremultiplyRow(bitmap.Row(upper).data() + area.left, width, rows.Row(1).data());
+        HalveRow(rows.Row(0).data(), rows.Row(1).data(), width, result.Row(y).data());
     }
     return result;
 }
 
 Bitmap Reduced(Bitmap bitmap, int times) {
     if (times <= 0) return bitmap;
-    Bitmap reduced = HalvedPremultiplied(bitmap);
+    Bitmap reduced = HalvedPremultiplied(bitmap, bitmap.Area());
     for (int halving = 1; halving < times; ++halving) reduced = Halved(reduced);
     Unpremultiply(reduced);
     return reduced;

@@ -15,8 +15,8 @@ void Unpremultiply(Bitmap& bitmap);
 /// A premultiplied bitmap at half its size, rounded up: each texel is the mean of four.
 Bitmap Halved(const Bitmap& bitmap);
 
-/// `Halved(Premultiplied(bitmap, bitmap.Area()))`, with no premultiplied copy at full size between.
-Bitmap HalvedPremultiplied(const Bitmap& bitmap);
+/// `Halved(Premultiplied(bitmap, area))`, with no premultiplied copy at full size between.
+Bitmap HalvedPremultiplied(const Bitmap& bitmap, const TexelRect& area);
 
 /// A bitmap of straight alpha halved `times` over, as the device's smaller copies of it would be, and still straight.
 Bitmap Reduced(Bitmap bitmap, int times);

@@ -38,6 +38,8 @@ std::shared_ptr<Texture> Texture::Clone() const {
         clone->frozen_ = SqueezedBitmap(bitmap_);
     }
     clone->density_ = density_;
+    // The copies on the device show the clone too until either of them is changed, unless edits are on their way.
+    if (edited_.Empty() && stale_.Empty()) clone->device_ = device_;
     return clone;
 }
 

@@ -55,7 +55,8 @@ public:
     /// The texels, to be read. The reference lasts until the next frame is drawn.
     const Bitmap& Pixels() { return Edit({}); }
 
-    /// A texture of its own with the same texels, which stay compressed until they are first read or painted.
+    /// A texture of its own with the same texels, which stay compressed until they are first read or painted. It shares
+    /// the copies on the device until either of them changes.
     std::shared_ptr<Texture> Clone() const;
 
     /// The texels, with the promise to change none outside `area`. The reference lasts until the next frame is drawn.

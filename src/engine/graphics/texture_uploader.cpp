@@ -34,8 +34,13 @@ std::size_t LevelFor(float texelsPerPixel) {
     return level;
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
-    return std::ranges::all_of(bitmap.Texels(), [](Texel texel) { return texel.a == UINT8_MAX; });
+bool IsOpaque(const Bitmap& bitmap, const TexelRect& area) {
+    for (int y = area.bottom; y < area.top; ++y) {
+        const std::span<const Texel> row =
+            bitmap.Row(y).subspan(static_cast<std::size_t>(area.left), static_cast<std::size_t>(area.Width()));
+        if (!std::ranges::all_of(row, [](Texel texel) { return texel.a == UINT8_MAX; })) return false;
+    }
+    return true;
 }
 
 /// Larger pictures are seldom panels, and looking would slow the frame that first shows them.
@@ -44,14 +49,7 @@ constexpr std::size_t kMostTexelsForCore = std::size_t{512} * 512;
 /// The box that grows from the middle texel, a row or a column at a time, for as long as all it takes in is opaque.
 TexelRect OpaqueCore(const Bitmap& bitmap) {
     if (bitmap.Texels().size() > kMostTexelsForCore) return {};
-    const auto opaque = [&](const TexelRect& line) {
-        for (int y = line.bottom; y < line.top; ++y) {
-            for (int x = line.left; x < line.right; ++x) {
-                if (bitmap.At(x, y).a != UINT8_MAX) return false;
-            }
-        }
-        return true;
-    };
+    const auto opaque = [&](const TexelRect& line) { return IsOpaque(bitmap, line); };
     const Int2 middle{bitmap.Width() / 2, bitmap.Height() / 2};
     TexelRect core{middle.x, middle.y, middle.x + 1, middle.y + 1};
     if (!opaque(core)) return {};
@@ -198,7 +196,7 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, Wan
     Bitmap decoded = inMemory ? Bitmap() : texture.Fetch();
     const Bitmap& texels = inMemory ? texture.bitmap_ : decoded;
     // Premultiplying keeps alpha as it was, so the picture says whether the copies are opaque.
-    levels.opaque = IsOpaque(texels);
+    levels.opaque = IsOpaque(texels, texels.Area());
     if (!levels.opaque) levels.opaqueCore = OpaqueCore(texels);
     const std::size_t finest = Finest(wanted);
     const std::size_t firstKept = std::min<std::size_t>(finest, 1);
@@ -214,7 +212,9 @@ TextureUploader::Levels TextureUploader::BuildLevels(const Texture& texture, Wan
         }
     }
     if (coarsest >= 1) {
-        bitmaps[1] = finest == 0 ? Halved(bitmaps[0]) : levels.opaque ? Halved(texels) : HalvedPremultiplied(texels);
+        bitmaps[1] = finest == 0     ? Halved(bitmaps[0])
+                     : levels.opaque ? Halved(texels)
+                                     : HalvedPremultiplied(texels, texels.Area());
     }
     for (std::size_t smaller = 2; smaller <= coarsest; ++smaller) bitmaps[smaller] = Halved(bitmaps[smaller - 1]);
     if (keeps) {
@@ -289,26 +289,43 @@ std::shared_ptr<RenderDevice::Surface> TextureUploader::MakeCopy(const Bitmap& t
 }
 
 void TextureUploader::UploadStale(Texture& texture) {
-    // Copies that another texture shows too stay as they are, and this one gets its own.
-    if (texture.device_.use_count() > 1) {
+    // Copies that another texture shows too stay as they are, and this one gets its own, unless it can take them over.
+    if (texture.device_.use_count() > 1 && !TakeOver(texture)) {
         Wanted shown;
         for (std::size_t level = 0; level < kLevels; ++level) shown[level] = texture.device_->levels[level] != nullptr;
         return Upload(texture, BuildLevels(texture, shown));
     }
-    RestoreSmaller(*texture.device_);
-    texture.device_->asPacked = false;
-    texture.device_->kept = {};
+    DeviceTexture& copies = *texture.device_;
+    RestoreSmaller(copies);
+    copies.asPacked = false;
+    copies.kept = {};
     const TexelRect area = Aligned(std::exchange(texture.stale_, {})).Intersection(texture.Area());
-    Bitmap texels = Premultiplied(texture.Texels(), area);
-    texture.device_->opaque = texture.device_->opaque && IsOpaque(texels);
+    const Bitmap& picture = texture.Texels();
     // Paint may have cleared some of it.
-    texture.device_->opaqueCore = {};
-    Int2 corner(area.left, area.bottom);
-    for (const auto& surface : texture.device_->levels) {
-        if (surface) Write(*surface, corner, texels);
+    copies.opaque = copies.opaque && IsOpaque(picture, area);
+    copies.opaqueCore = {};
+    // A small window draws most pictures from their half-size copies, and then their texels at full size are left out.
+    std::size_t level = copies.levels[0] ? 0 : 1;
+    Bitmap texels = level == 0 ? Premultiplied(picture, area) : HalvedPremultiplied(picture, area);
+    Int2 corner = Int2(area.left, area.bottom) / (1 << level);
+    for (; level < kLevels; ++level) {
+        if (copies.levels[level]) Write(*copies.levels[level], corner, texels);
         texels = Halved(texels);
         corner /= 2;
     }
+}
+
+bool TextureUploader::TakeOver(Texture& texture) {
+    DeviceTexture& shared = *texture.device_;
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        if (shared.levels[level] && shared.kept[level].Empty()) return false;
+    }
+    RestoreSmaller(shared);
+    texture.device_ = std::make_shared<DeviceTexture>(DeviceTexture{.levels = std::exchange(shared.levels, {}),
+                                                                    .opaque = shared.opaque,
+                                                                    .uploader = identity_,
+                                                                    .lastShown = shared.lastShown});
+    return true;
 }
 
 void TextureUploader::Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels) {

@@ -83,6 +83,10 @@ private:
     /// Whether it shows the pack's picture as it is.
     static bool IsAsPacked(const Texture& texture);
     void UploadStale(Texture& texture);
+    /// Gives `texture` the copies that it shares, to change in place, if what is kept of them lets the textures that
+    /// share them make them again when they are next drawn. A cut hair, say, takes over the copies of the picture it
+    /// was cloned from, which no longer shows.
+    bool TakeOver(Texture& texture);
     void Write(RenderDevice::Surface& surface, Int2 corner, const Bitmap& texels);
     bool HasCopies(const Texture& texture) const;
 

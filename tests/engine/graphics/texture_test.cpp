@@ -108,10 +108,12 @@ TEST(Reduce, HalvesAsIfPremultipliedFirstAtAnOddSize) {
         const auto next = [&] { return static_cast<std::uint8_t>(seed = (seed * 73 + 41) % 256); };
         texel = {next(), next(), next(), next()};
     }
-    EXPECT_EQ(HalvedPremultiplied(bitmap), Halved(Premultiplied(bitmap, bitmap.Area())));
+    for (const TexelRect& area : {bitmap.Area(), TexelRect{1, 1, 4, 3}}) {
+        EXPECT_EQ(HalvedPremultiplied(bitmap, area), Halved(Premultiplied(bitmap, area)));
+    }
     // Reduced and straight again, it shows exactly what the device's smaller copies would have.
     const Bitmap reduced = Reduced(bitmap, 2);
-    EXPECT_EQ(Premultiplied(reduced, reduced.Area()), Halved(HalvedPremultiplied(bitmap)));
+    EXPECT_EQ(Premultiplied(reduced, reduced.Area()), Halved(HalvedPremultiplied(bitmap, bitmap.Area())));
     EXPECT_EQ(Reduced(bitmap, 0), bitmap);
 
     // Each texel the rounded mean of four; the last column and row of an odd size stand for themselves twice.
