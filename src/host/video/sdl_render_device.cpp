@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/reduce.h"
 #include "host/video/screen_shape.h"
@@ -69,7 +70,12 @@ private:
 
 SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SDL_Renderer> renderer)
     : renderer_(std::move(renderer)),
-      premultiplies_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0) {}
+      premultiplies_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
+}
 
 Int2 SdlRenderDevice::ScreenSize() const {
     const TexelRect area = GameArea(OutputSize());
@@ -83,8 +89,14 @@ std::shared_ptr<engine::RenderDevice::Surface> SdlRenderDevice::MakeSurface(Int2
     return surface;
 }
 
+// A software rasteriser keeps the pictures that a drawing read until it reuses that drawing's memory, and it reuses the
+// first that is done. The screen, begun while a target is still being drawn, would take a second one, which then kept
+// the pictures of the last frame that drew into a target, freed ones too, for as long as two were not needed at once:
+// 7 MB, for most of a level, in the tour of the levels. With the target finished first, the screen reuses its
+// memory.
 void SdlRenderDevice::SetTarget(Surface* target) {
     SDL_Texture* texture = SdlSurface::TextureOf(target);
+    if (!texture && !onScreen_) Finish();
     SDL_SetRenderTarget(renderer_.get(), texture);
     onScreen_ = texture == nullptr;
     if (onScreen_) {
@@ -147,6 +159,12 @@ Bitmap SdlRenderDevice::Read() {
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Texels().data(), Pitch(pixels));
     if (onScreen_) pixels.FlipVertically();
     return pixels;
+}
+
+void SdlRenderDevice::Finish() {
+    if (!finish_) return;
+    SDL_RenderFlush(renderer_.get());
+    finish_();
 }
 
 void SdlRenderDevice::Present() {

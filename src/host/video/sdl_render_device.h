@@ -26,8 +26,12 @@ public:
 
 private:
     engine::Int2 OutputSize() const;
+    /// Waits until everything asked of the driver is drawn.
+    void Finish();
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    /// The driver's own call for `Finish`, where SDL draws through OpenGL.
+    void (*finish_)() = nullptr;
     bool premultiplies_;  ///< SDL's own software renderer, the last resort, blends straight alpha only.
     bool onScreen_ = true;
     engine::Int2 targetSize_{};
