@@ -23,9 +23,11 @@ constexpr float kMostTexelsPerPixel = 1.55F;
 constexpr unsigned kMostDecoders = 4;
 
 /// Copies not drawn for this long are let go if those that may be drawn from hold at least this many texels. Smaller
-/// ones, such as icons, would save little for the work of compressing them. Any shorter, and the copies of the tools
-/// in a tray would go while a tool is in use, and come back in the frame that shows the tray again.
-constexpr double kSecondsUnshownKept = 30;
+/// ones, such as icons, would save little for the work of compressing them. Ten seconds lets the large pictures of the
+/// steps go before a level's ending brings its own, which half a minute did not. The tools of a tray that a long step
+/// hides then come back in the frame that shows it again: over the tour of the levels, a third more copies are made
+/// again from what is kept than with half a minute, and no frame spends longer making them.
+constexpr double kSecondsUnshownKept = 10;
 constexpr std::size_t kFewestTexelsKept = std::size_t{256} * 256;
 
 std::size_t LevelFor(float texelsPerPixel) {

@@ -34,7 +34,7 @@ struct DeviceTexture {
 /// memory. A picture from the pack that two textures show as it is, such as a customer and the untouched copy of her
 /// in the before-and-after view, has its copies made once.
 ///
-/// A copy of a large picture from the pack goes when it has not been drawn for half a minute: a finished step's tools,
+/// A copy of a large picture from the pack goes when it has not been drawn for ten seconds: a finished step's tools,
 /// a dialogue that is over, an advert waiting for its turn. The texels of each size that the screen may draw from stay
 /// in memory, compressed, so that the frame that shows a copy again makes it in a millisecond or two instead of
 /// decoding the picture. A full size that the screen does not draw from, which would take three times as long to
