@@ -53,17 +53,27 @@ TEST(Privacy, TheStoryBeneathTheDialogTakesNoTap) {
     EXPECT_TRUE(story->IsWaitingForTap());
 }
 
-TEST(Privacy, TheSettingsOpenItAgainAndARefusalThereQuits) {
-    Launched game({});
-    Player player(game);
-    player.Wait(3);
-    for (const char* button : {"Accept", "OpenSettings", "Privacy", "Refuse"}) {
-        EXPECT_FALSE(World::Current().IsQuitRequested());
-        player.Press(button);
-        player.Wait(0.6F);
+TEST(Privacy, TheSettingsOpenItAgainAndARefusalThereWithdrawsTheConsent) {
+    const support::TempFolder data;
+    {
+        Launched game({}, data.Path());
+        Player player(game);
+        player.Wait(3);
+        for (const char* button : {"Accept", "OpenSettings", "Privacy", "Refuse"}) {
+            EXPECT_FALSE(World::Current().IsQuitRequested());
+            player.Press(button);
+            player.Wait(0.6F);
+        }
+        EXPECT_TRUE(World::Current().IsQuitRequested());
+        EXPECT_FALSE(Global<Preferences>().Has(kConsent));
     }
-    EXPECT_TRUE(World::Current().IsQuitRequested());
-    EXPECT_EQ(Global<Preferences>().GetInt(kConsent), 1);
+    Launched game({}, data.Path());
+    Player player(game);
+    player.Wait(5);
+    EXPECT_TRUE(Dialog().IsOpen());
+    EXPECT_FALSE(HasAnyManager());
+    player.Press("Accept");
+    EXPECT_TRUE(HasAnyManager());
 }
 
 TEST(Privacy, OnlyWebAddressesAreOpened) {

@@ -1,6 +1,7 @@
 #include "core/services/platform_info.h"
 
 #include "engine/scene/schema.h"
+#include "sdk/binding/sdk_binding.h"
 #include "sdk/platform/sdk_utility.h"
 
 namespace core {
@@ -20,6 +21,8 @@ void PlatformInfo::ButtonClick() {
         if (accepted) {
             sdk::DebugOfZD::Log("点击弹出隐私协议弹窗");
         } else {
+            // A refusal that quits must also be kept: the next launch asks again rather than start the managers.
+            sdk::SDKBinding::WithdrawConsent();
             World::Current().RequestQuit();
         }
     };

@@ -10,7 +10,7 @@ class PlatformInfo final : public Component {
 public:
     static void Describe(Schema<PlatformInfo>& schema);
 
-    /// A refusal quits the game; the stored consent stays as it is.
+    /// A refusal withdraws the stored consent and quits the game.
     void ButtonClick();
 
 private:

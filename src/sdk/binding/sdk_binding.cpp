@@ -64,6 +64,10 @@ void SDKBinding::OnPolicyAnswer(bool accepted) {
     }
 }
 
+void SDKBinding::WithdrawConsent() {
+    Global<Preferences>().Remove(kConsentKey);
+}
+
 void SDKBinding::InitSDKByConfig() {
     const auto& config = SDKConfigReader::curConfigData();
     if (!config) {

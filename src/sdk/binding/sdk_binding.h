@@ -61,6 +61,9 @@ public:
     /// `image` may be null.
     static bool Share(Callback<bool> callback, const std::string& text, const std::string& link, const Bitmap* image);
 
+    /// Forgets the player's consent, so that the next launch asks for it again before creating any manager.
+    static void WithdrawConsent();
+
     /// Whether today is the day of the first such call, which is also reported.
     bool checkNewUser() const;
 
