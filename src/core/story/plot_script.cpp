@@ -68,6 +68,13 @@ void PlotScript::Check(ContentCheck& check) const {
                   "every ending needs a prop");
     const PlotConfig config = plotConfig.plotStages.empty() ? PlotConfig::Load() : plotConfig;
     check.Require(servesAllLevels(config.plotStages.size()), "plotStages needs an entry for every level");
+    for (std::size_t level = 0; level < config.plotStages.size(); ++level) {
+        const auto& lines = config.plotStages[level].plotInfos;
+        // The stylist's line hides the customer, and nothing shows her again until the ending.
+        check.Require(lines.empty() || lines.back()._name == TalkCharacter::Customer,
+                      "the story of level " + std::to_string(level + 1) +
+                          " ends on the stylist's line, which would hide the customer through the level");
+    }
 }
 
 void PlotScript::OnCreate() {
