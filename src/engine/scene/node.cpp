@@ -10,6 +10,26 @@ namespace {
 
 constexpr std::string_view kSetActive = "SetActive";
 
+/// A method as a call names it: "Play" for every component that describes it, "XTweener.SetActive" for those of
+/// one type only, which is how a component's own method of a node's name is reached.
+struct CalledMethod {
+    static CalledMethod Of(std::string_view written) {
+        const std::size_t dot = written.find('.');
+        if (dot == std::string_view::npos) return {{}, written};
+        return {written.substr(0, dot), written.substr(dot + 1)};
+    }
+
+    bool ReachesNode() const { return type.empty() && name == kSetActive; }
+
+    bool Reaches(const Component& component) const {
+        return (type.empty() || component.Type().name == type) &&
+               component.Type().description.FindMethod(name) != nullptr;
+    }
+
+    std::string_view type;
+    std::string_view name;
+};
+
 }  // namespace
 
 std::string Node::Path() const {
@@ -128,24 +148,25 @@ Component& Node::Add(const ComponentType& type) {
 }
 
 void Node::Send(std::string_view method, const Value& argument) {
-    if (method == kSetActive) return SetActive(argument.AsBool());
+    const CalledMethod called = CalledMethod::Of(method);
+    if (called.ReachesNode()) return SetActive(argument.AsBool());
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         Component& component = *components_[i];
-        if (component.Type().description.FindMethod(method) != nullptr) component.Call(method, argument);
+        if (called.Reaches(component)) component.Call(called.name, argument);
     }
 }
 
 bool Node::Receives(std::string_view method, const Value& argument) {
-    if (method == kSetActive) {
+    const CalledMethod called = CalledMethod::Of(method);
+    if (called.ReachesNode()) {
         if (!argument.IsNull()) argument.AsBool();
         return true;
     }
     bool received = false;
     Reader reader(*this);
     for (const auto& component : components_) {
-        const MethodInfo* found = component->Type().description.FindMethod(method);
-        if (found == nullptr) continue;
-        if (!argument.IsNull()) found->CheckArgument(argument, reader);
+        if (!called.Reaches(*component)) continue;
+        if (!argument.IsNull()) component->Type().description.FindMethod(called.name)->CheckArgument(argument, reader);
         received = true;
     }
     return received;

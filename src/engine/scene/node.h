@@ -115,7 +115,8 @@ public:
         return all;
     }
 
-    /// Calls the method on every component that describes it. "SetActive" reaches the node itself.
+    /// Calls the method on every component that describes it. "SetActive" reaches the node itself, and
+    /// "Type.Method" only the components of that type.
     void Send(std::string_view method, const Value& argument);
     /// Whether `Send` would reach anything. Throws a `ContentError` when a given argument doesn't fit.
     bool Receives(std::string_view method, const Value& argument);

@@ -88,6 +88,17 @@ TEST_F(EffectsTest, AOnceTweenWaitsCapsItsStepAndDisablesItself) {
     EXPECT_EQ(alpha, 1);
 }
 
+TEST_F(EffectsTest, ATweenIsSwitchedByItsOwnSetActiveAndTheNodeByTheBareName) {
+    Node& top = Build("Box: {}, XTweenWidth: {from: 0, to: 100}");
+    EXPECT_TRUE(top.Receives("XTweenWidth.SetActive", engine::Value(false)));
+    EXPECT_FALSE(top.Receives("Box.SetActive", engine::Value(false)));
+    top.Send("XTweenWidth.SetActive", engine::Value(false));
+    EXPECT_FALSE(top.Get<XTweener>()->IsEnabled());
+    EXPECT_TRUE(top.IsActive());
+    top.Send("SetActive", engine::Value(false));
+    EXPECT_FALSE(top.IsActive());
+}
+
 TEST_F(EffectsTest, ABlinkCountsItsShownPhases) {
     Node& top = Build("Image: {}, XTweenBlink: {from: 0.25, to: 0.25, count: 2, deactivateWhenDone: true}");
     std::string shown;

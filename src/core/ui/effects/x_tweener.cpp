@@ -28,8 +28,8 @@ void XTweener::Describe(Schema<XTweener>& schema) {
     schema.Method("Sample", &XTweener::Sample);
     schema.Method("SetPlayStyle", &XTweener::SetPlayStyle);
     schema.Method("ResetToBegin", &XTweener::PlayForward);
-    // As "SetActive" it would reach the node instead.
-    schema.Method("SetEnabled", &XTweener::SetEnabled);
+    // Content calls it as "XTweener.SetActive" (or the subclass's name), since a bare "SetActive" reaches the node.
+    schema.Method("SetActive", &XTweener::SetEnabled);
 }
 
 void XTweener::Play() {
