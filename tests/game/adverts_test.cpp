@@ -39,6 +39,21 @@ TEST_F(LocalAdverts, AVideoCountsOnlyAfterItsFiveSeconds) {
     EXPECT_THAT(answers, ElementsAre(false, true, true));
 }
 
+TEST_F(LocalAdverts, AVideoCountsDownOnItsNumberAndItsBarAlike) {
+    AskForVideo();
+    Node& card = Network().video->GetNode();
+    const Text& number = *card.Find("Footer/Timer/Countdown")->Get<Text>();
+    const Image& bar = *card.Find("Footer/Track/Fill")->Get<Image>();
+    constexpr float kSeconds = 5;
+    player.Wait(0.5F);
+    for (int left = 5; left > 0; --left) {
+        EXPECT_EQ(number.GetText(), std::to_string(left));
+        EXPECT_LE(bar.fillAmount, left / kSeconds) << "at " << left;
+        EXPECT_GT(bar.fillAmount, (left - 1) / kSeconds) << "at " << left;
+        player.Wait(1);
+    }
+}
+
 TEST_F(LocalAdverts, AFailedShowLeavesNothingOpenAndAnswersNothing) {
     Global<LocalAdNetwork::Failures>().show = true;
     AskForVideo();

@@ -5,6 +5,7 @@
 #include "autoplay/player.h"
 #include "core/data/game_data.h"
 #include "core/flow/level_manager.h"
+#include "core/ui/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 
@@ -32,7 +33,7 @@ int CountChanged(const Bitmap& before, const Bitmap& after) {
 
 using EachLevel = testing::TestWithParam<int>;
 
-TEST_P(EachLevel, EveryToolChangesThePictureOfTheCustomer) {
+TEST_P(EachLevel, EveryToolIsNamedAtWorkAndChangesThePictureOfTheCustomer) {
     constexpr int kFewestChanged = 25;
     constexpr int kHeight = 300;
     Launched game({.firstLevel = GetParam(), .fps = 30, .size = {180, 320}});
@@ -48,6 +49,10 @@ TEST_P(EachLevel, EveryToolChangesThePictureOfTheCustomer) {
         for (const Ref<ToolBase>& tool : tray.tools) {
             player.PlayUntil([&] { return tool->State() != ToolState::Disable; });
             const Bitmap before = game.Portrait(kHeight);
+            player.PlayUntil([&] { return tool->State() >= ToolState::Using; });
+            if (tool->State() == ToolState::Using) {
+                EXPECT_NE(UIManager::instance->gamePanel->toolText->GetText(), "") << tool->GetNode().Name();
+            }
             player.PlayUntil([&] { return tool->State() == ToolState::Used; });
             EXPECT_GE(CountChanged(before, game.Portrait(kHeight)), kFewestChanged) << tool->GetNode().Name();
         }

@@ -39,14 +39,15 @@ void AdCard::Open(Callback<sdk::ShowOutcome> closed) {
 Routine AdCard::CountDown() {
     float left = seconds;
     while (left > 0) {
+        // Both say what is left to watch, so that the bar runs out as the last second does.
         countdown->SetText(std::to_string(std::lround(std::ceil(left))));
-        bar->fillAmount = 1 - left / seconds;
+        bar->fillAmount = left / seconds;
         co_await NextFrame();
         left -= DeltaTime();
     }
     isWatched_ = true;
     countdown->SetText("");
-    bar->fillAmount = 1;
+    bar->fillAmount = 0;
     SetAllActive(earned, true);
     co_await Seconds(kSecondsOfThanks);
     Close();

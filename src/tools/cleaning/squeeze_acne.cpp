@@ -43,6 +43,8 @@ void SqueezeAcne::Check(ContentCheck& check) const {
 }
 
 void SqueezeAcne::StateOnReady() {
+    // The hands do the work, and no tool is picked up to say what it is: the panel names the step.
+    ActionTool::UIAction().UI_SetToolName(ToolId);
     ActionTool::CameraAction().Camera_SetTargetOrSize(kCloseUpSize);
     DestroyHint();
     tipHand = ToolTipHand::Make();
