@@ -1,4 +1,5 @@
 // How a tool moves: under the finger, and in its glides.
+#include "core/rig/camera_restricted_area.h"
 #include "core/rig/touch_operating_system.h"
 #include "core/tools/tool_base.h"
 #include "engine/graphics/camera.h"
@@ -71,6 +72,8 @@ Routine ToolBase::MoveTarget(bool Limit) {
         LogInfo("限制");
         target = LimitGlide(target);
     }
+    // A finger at the top of the screen, or lifted there, must not take the tool under the buttons or out of view.
+    target = CameraRestrictedArea::KeepAtRest(target);
     while (Distance(Position(), target) > kToFinger.arrival) {
         SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
         co_await FixedStep();
