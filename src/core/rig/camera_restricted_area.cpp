@@ -15,8 +15,9 @@ constexpr float kSizePerTallness = 2.56F;
 constexpr float kBaseSize = 0.47F;
 /// The share of the view's height that the title, the progress bar, the stage dots and the buttons take at its top.
 constexpr float kButtonBarShare = 0.2F;
-/// The share of its width at each side.
-constexpr float kSideShare = 0.08F;
+/// The shares of its width at each side and of its height at the bottom that keep most of a resting tool in sight.
+constexpr float kSideShare = 0.15F;
+constexpr float kBottomShare = 0.1F;
 
 struct Bounds {
     Vec3 cameraLeftDown{};
@@ -128,9 +129,9 @@ void CameraRestrictedArea::OnFrame() {
     const Vec2 centre = GetNode().Position();
     bounds.cameraRightTop = {centre + half - Vec2(kRightMargin, 0), 0};
     bounds.cameraLeftDown = {centre - half + Vec2(0, kBottomMargin), 0};
-    const Vec2 side(std::max(kRightMargin, 2 * half.x * kSideShare), 0);
-    bounds.rest = {centre - half + Vec2(side.x, kBottomMargin),
-                   centre + half - side - Vec2(0, 2 * half.y * kButtonBarShare)};
+    const float side = std::max(kRightMargin, 2 * half.x * kSideShare);
+    const float bottom = std::max(kBottomMargin, 2 * half.y * kBottomShare);
+    bounds.rest = {centre - half + Vec2(side, bottom), centre + half - Vec2(side, 2 * half.y * kButtonBarShare)};
     bounds.mixPos = {Vec2(bounds.mixArea) + half, 0};
     bounds.maxPos = {Vec2(bounds.maxArea) - half, 0};
 }
