@@ -40,6 +40,21 @@ TEST(NoseShadow, WorksOneSideOfTheNoseAtATimeAndFinishes) {
 
 // The soot and wrinkle puffs are set patting by a trigger as they reach the skin, and no bool holds the pat:
 // nothing may send them back to rest while they are still at work.
+// The pen waits in hand with nothing on the lids until it is on one, so the hint has to show where to line.
+TEST(Eyeliner, WhileThePenWaitsTheHintShowsALidStillToLine) {
+    Launched game({.firstLevel = 1});
+    Player player(game);
+    const Ref<ToolBase> pen = PlayUpTo(player, "eyeliner");
+    player.PlayUntil([&] { return pen->State() == ToolState::Using; });
+    const Refs<Node>& lids = CustomerParts().Eyeliner;
+    ASSERT_TRUE(pen->Hint());
+    EXPECT_LT(Distance(pen->Hint()->Target(), lids.at(0)->Position()), 0.1F);
+    player.PlayUntil([&] { return lids.at(0)->IsActive() != lids.at(1)->IsActive(); });
+    const Node& open = lids.at(0)->IsActive() ? *lids.at(1) : *lids.at(0);
+    ASSERT_TRUE(pen->Hint());
+    EXPECT_LT(Distance(pen->Hint()->Target(), open.Position()), 0.1F) << "the hint stays on the lid that is lined";
+}
+
 TEST(SteadyPuff, PatsOnThroughEveryAreaOnceSetGoing) {
     for (const auto& [level, name] : {std::pair{8, "SmoothingPuff"}, std::pair{10, "CleansingPuff"}}) {
         Launched game({.firstLevel = level, .fps = 30});

@@ -5,6 +5,7 @@
 #include "core/tools/dirt_add_script.h"
 #include "core/tools/eyebrow.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "tools/cleaning/acne_patch.h"
 #include "tools/cleaning/eye_mask_patch.h"
 #include "tools/cleaning/remove_item.h"
@@ -41,6 +42,13 @@ struct TakeOver {
         Run(2 * kFrame);
         finger.Lift();
         Run(kFrame);
+    }
+    /// Moves the held finger by so much, over a number of frames, as a hand does.
+    void Slide(Vec2 by, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            finger.MoveTo(finger.Position() + by / static_cast<float>(frames));
+            game.Step(kFrame);
+        }
     }
     /// Drags so that `tip` lands on `point`, in one frame.
     void Drag(const Node& tip, Vec2 point) {
@@ -141,11 +149,135 @@ TEST(EyePatches, OnlyOnePatchPeelsAtATime) {
     for (const Ref<core::Eyebrow>& area : areas) EXPECT_FALSE(area->GetNode().IsActive()) << "the eye bag is gone";
 }
 
-TEST(Tweezers, HoldTheHairUntilItIsOutAndGiveItOnlyToTheHand) {
-    TakeOver play({.firstLevel = 5});
+/// Plays on until the tweezers are in hand.
+const tools::tweezers& TweezersInUse(TakeOver& play) {
     const auto tool = [] { return Customer().usedTool()->GetNode().Get<tools::tweezers>(); };
     play.PlayUntil([&] { return IsCurrent<tools::tweezers>() && tool()->State() == ToolState::Using; });
-    const tools::tweezers& plucker = *tool();
+    return *tool();
+}
+
+bool IsStuck(const core::Eyebrow& area) {
+    return area.addObj->GetNode().IsActive();
+}
+
+/// Whether a point of the screen lies where a resting tool is seen and covers none of the buttons along the top.
+bool IsClearOfTheEdges(Vec2 point) {
+    const Vec2 size = Global<Screen>().size;
+    return point.x > 0.05F * size.x && point.x < 0.95F * size.x && point.y > 0 && point.y < 0.85F * size.y;
+}
+
+TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::tweezers& plucker = TweezersInUse(play);
+    Node& tweezers = plucker.GetNode();
+    Node& hair = *CustomerParts().vibrissa.at(1);
+    Node& hand = *Customer().GetNode().Find("HairDrop");
+
+    play.finger.Press(play.OnScreen(tweezers) + Vec2(0, -150));
+    play.Run(2 * kFrame);
+    play.Drag(tweezers, hair.Position());
+    play.Run(1.5F);
+    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+
+    // Up past the corner of the settings button and off the screen, as a mouse leaves the window, or a finger its
+    // edge; each time the finger lets go out there, or on the way.
+    for (const Vec2 away : {Vec2(700, 1200), Vec2(300, 450)}) {
+        play.finger.Press(play.OnScreen(tweezers));
+        play.Run(2 * kFrame);
+        play.Slide(away, 30);
+        play.finger.Lift();
+        play.Run(1);
+        EXPECT_TRUE(IsClearOfTheEdges(play.OnScreen(tweezers)))
+            << play.OnScreen(tweezers).x << ", " << play.OnScreen(tweezers).y;
+        ASSERT_TRUE(plucker.Hint());
+        EXPECT_TRUE(plucker.Hint()->GetNode().IsActive()) << "nothing says where the hair goes";
+        EXPECT_LT(Distance(plucker.Hint()->Target(), Vec2(hand.Position())), 0.1F);
+        EXPECT_EQ(hair.Parent().Get(), &tweezers);
+    }
+
+    // From where it waits, the hair can still be taken to the hand.
+    play.finger.Press(Vec2(Global<Screen>().size) / 2.0F);
+    play.Run(2 * kFrame);
+    play.Drag(tweezers, hand.Position());
+    play.Run(2 * kFrame);
+    EXPECT_EQ(hair.Parent().Get(), &core::HandOf(core::Hand::Left).GetNode());
+    play.finger.Lift();
+    play.Run(1.5F);
+    EXPECT_EQ(plucker.State(), ToolState::Used);
+}
+
+TEST(NoseStrip, LetGoShortOfTheNoseTheHintComesBack) {
+    TakeOver play({.firstLevel = 1, .size = {540, 960}});
+    const auto strip = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
+    play.PlayUntil([&] {
+        return IsCurrent<tools::EyeMaskPatch>() && strip()->ToolId == 4002 &&
+               strip()->controlState() == tools::ControlState::place && strip()->Hint();
+    });
+    const tools::EyeMaskPatch& tool = *strip();
+    const Node& nose = tool.ShowItem().at(0)->GetNode();
+    play.Run(1);
+    ASSERT_TRUE(tool.Hint()->IsInPlace());
+    ASSERT_FALSE(IsStuck(*tool.ShowItem().at(0)));
+
+    // Held across the mouth, below the nose: near enough for the hint to make way, too far to stick.
+    play.finger.Press(play.OnScreen(tool.GetNode()) + Vec2(0, -100));
+    play.Run(2 * kFrame);
+    play.Drag(tool.GetNode(), Vec2(nose.Position()) + Vec2(0, -0.8F));
+    play.Run(2 * kFrame);
+    ASSERT_TRUE(tool.Hint());
+    EXPECT_FALSE(tool.Hint()->GetNode().IsActive()) << "the hint hides the strip";
+    play.finger.Lift();
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(tool.Hint()->GetNode().IsActive()) << "the strip waits and nothing says where it goes";
+    EXPECT_FALSE(IsStuck(*tool.ShowItem().at(0)));
+
+    // Taken on from there, it sticks.
+    play.finger.Press(play.OnScreen(tool.GetNode()) + Vec2(0, -100));
+    play.Run(2 * kFrame);
+    play.Drag(tool.GetNode(), nose.Position());
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(IsStuck(*tool.ShowItem().at(0)));
+    play.finger.Lift();
+}
+
+TEST(EyePatches, TheSecondPatchIsTakenFromTheBoxLikeTheFirst) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
+    play.PlayUntil([&] {
+        return IsCurrent<tools::EyeMaskPatch>() && patches()->controlState() == tools::ControlState::place &&
+               patches()->Hint() && patches()->Hint()->IsInPlace();
+    });
+    const tools::EyeMaskPatch& tool = *patches();
+    const Refs<core::Eyebrow>& areas = tool.ShowItem();
+    ASSERT_EQ(areas.size(), 2U);
+    const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
+    const auto secondPatch =
+        std::ranges::find_if(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-r"; });
+    ASSERT_NE(secondPatch, animators.end());
+    const Vec2 inTheBox = play.OnScreen((*secondPatch)->GetNode());
+
+    play.finger.Press(play.OnScreen(tool.GetNode()));
+    play.Run(2 * kFrame);
+    play.Drag(tool.GetNode(), areas[0]->GetNode().Position());
+    play.Run(2 * kFrame);
+    ASSERT_TRUE(IsStuck(*areas[0]));
+    play.finger.Lift();
+    play.Run(1);
+
+    // A person goes back to the box for the next patch, holds it as it comes out and brings it to the other eye.
+    play.finger.Press(inTheBox);
+    play.Run(1.5F);
+    const Vec2 frame = play.OnScreen(areas[1]->GetNode());
+    play.Slide(frame - inTheBox, 40);
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(IsStuck(*areas[1])) << "the patch is not where the finger took it";
+    EXPECT_TRUE(IsClearOfTheEdges(play.OnScreen(tool.GetNode())));
+    play.finger.Lift();
+}
+
+TEST(Tweezers, HoldTheHairUntilItIsOutAndGiveItOnlyToTheHand) {
+    TakeOver play({.firstLevel = 5});
+    const tools::tweezers& plucker = TweezersInUse(play);
     Node& tweezers = plucker.GetNode();
     Node& hair = *CustomerParts().vibrissa.at(1);
     Node& hand = *Customer().GetNode().Find("HairDrop");

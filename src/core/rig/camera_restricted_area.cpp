@@ -13,10 +13,16 @@ constexpr float kRightMargin = 0.5F;
 constexpr float kBottomMargin = 1;
 constexpr float kSizePerTallness = 2.56F;
 constexpr float kBaseSize = 0.47F;
+/// The share of the view's height that the title, the progress bar, the stage dots and the buttons take at its top.
+constexpr float kButtonBarShare = 0.2F;
+/// The shares of its width at each side and of its height at the bottom that keep most of a resting tool in sight.
+constexpr float kSideShare = 0.15F;
+constexpr float kBottomShare = 0.1F;
 
 struct Bounds {
     Vec3 cameraLeftDown{};
     Vec3 cameraRightTop{};
+    Rect rest{};
     Vec3 mixArea{};
     Vec3 maxArea{};
     Vec3 mixPos{};
@@ -44,6 +50,23 @@ Vec3 CameraRestrictedArea::cameraLeftDown() {
 
 Vec3 CameraRestrictedArea::cameraRightTop() {
     return Global<Bounds>().cameraRightTop;
+}
+
+Vec2 CameraRestrictedArea::restLeftDown() {
+    return Global<Bounds>().rest.min;
+}
+
+Vec2 CameraRestrictedArea::restRightTop() {
+    return Global<Bounds>().rest.max;
+}
+
+Vec2 CameraRestrictedArea::KeepAtRest(Vec2 point) {
+    const Rect rest = Global<Bounds>().rest;
+    if (rest.Size() == Vec2(0)) return point;
+    // Where the view is too narrow for both edges, the right one wins across and the bottom one upright.
+    point.x = point.x > rest.max.x ? rest.max.x : std::max(point.x, rest.min.x);
+    point.y = std::max(std::min(point.y, rest.max.y), rest.min.y);
+    return point;
 }
 
 Vec3 CameraRestrictedArea::mixArea() {
@@ -106,6 +129,9 @@ void CameraRestrictedArea::OnFrame() {
     const Vec2 centre = GetNode().Position();
     bounds.cameraRightTop = {centre + half - Vec2(kRightMargin, 0), 0};
     bounds.cameraLeftDown = {centre - half + Vec2(0, kBottomMargin), 0};
+    const float side = std::max(kRightMargin, 2 * half.x * kSideShare);
+    const float bottom = std::max(kBottomMargin, 2 * half.y * kBottomShare);
+    bounds.rest = {centre - half + Vec2(side, bottom), centre + half - Vec2(side, 2 * half.y * kButtonBarShare)};
     bounds.mixPos = {Vec2(bounds.mixArea) + half, 0};
     bounds.maxPos = {Vec2(bounds.maxArea) - half, 0};
 }

@@ -11,6 +11,12 @@ public:
     /// The corners of the view, less a margin at the right and at the bottom.
     static Vec3 cameraLeftDown();
     static Vec3 cameraRightTop();
+    /// The corners of where a tool that is let go of may rest: the view less the bar of buttons along its top and a
+    /// margin at each side, so that the tool is seen and covers no button.
+    static Vec2 restLeftDown();
+    static Vec2 restRightTop();
+    /// The point, moved into that part of the view if it lies outside; unchanged while there is no view yet.
+    static Vec2 KeepAtRest(Vec2 point);
     /// The corners of the area that the camera should stay in.
     static Vec3 mixArea();
     static Vec3 maxArea();

@@ -50,17 +50,9 @@ Vec3 TouchOperatingSystem::BoundaryCheck(Vec3 offset) const {
 }
 
 void TouchOperatingSystem::JudgAre() {
-    Vec3 position = GetNode().Position();
-    const Vec3 low = CameraRestrictedArea::cameraLeftDown();
-    const Vec3 high = CameraRestrictedArea::cameraRightTop();
-    // Across, the right edge wins where the view is too narrow for both edges; upright, the bottom edge wins.
-    if (position.x > high.x) {
-        position.x = high.x;
-    } else if (position.x < low.x) {
-        position.x = low.x;
-    }
-    position.y = std::max(std::min(position.y, high.y), low.y);
-    GetNode().SetPosition(position);
+    // Let go of at the edge of the view, or past it, a tool would rest where it can't be seen or under a button.
+    const Vec3 position = GetNode().Position();
+    GetNode().SetPosition({CameraRestrictedArea::KeepAtRest(position), position.z});
 }
 
 }  // namespace core

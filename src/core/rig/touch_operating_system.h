@@ -20,7 +20,7 @@ public:
     void ResetValue() { _lastV2 = {}; }
     /// The offset without the parts that would take the node further out of view.
     Vec3 BoundaryCheck(Vec3 offset) const;
-    /// Puts the node back into view.
+    /// Puts the node back where a tool that is let go of may rest.
     void JudgAre();
 
     float _speed = 1;

@@ -97,6 +97,8 @@ protected:
     /// Sends the hint hand to the point, if there is one.
     void MoveHint(Vec2 point) const;
     void HideHint() const;
+    /// Shows the hint again if it only made way for the tool.
+    void ShowHintAgain() const;
     void DestroyHint();
 
     /// Points a new hint at the disc, opens it and holds the tool at Ready.
@@ -162,6 +164,8 @@ private:
     ToolState state_ = ToolState::Disable;
     bool isLocked_ = false;
     int latestGlide_ = 0;
+    /// The hint is hidden only because the tool came near it.
+    mutable bool hintMadeWay_ = false;
 };
 
 }  // namespace core

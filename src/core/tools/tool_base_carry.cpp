@@ -1,4 +1,5 @@
 // How a tool moves: under the finger, and in its glides.
+#include "core/rig/camera_restricted_area.h"
 #include "core/rig/touch_operating_system.h"
 #include "core/tools/tool_base.h"
 #include "engine/graphics/camera.h"
@@ -9,6 +10,8 @@ namespace core {
 namespace {
 
 constexpr float kHintClearance = 1;
+/// Farther than this, a hint that made way comes back; between the two it stays as it is.
+constexpr float kHintReturn = 1.5F;
 
 constexpr float kScreenMargin = 10;
 constexpr Vec2 kAboveFinger{0, 1};
@@ -38,6 +41,8 @@ void ToolBase::OnPress() {
 
 void ToolBase::OnRelease() {
     if (!EasyMode) SetActiveIfSet(toolRange, false);
+    // Let go of short of it, the tool waits for the player, and the hint says where to take it.
+    ShowHintAgain();
 }
 
 void ToolBase::OnDrag() {
@@ -45,7 +50,16 @@ void ToolBase::OnDrag() {
     const bool blocked = (state_ == ToolState::Using && !isCanDrag) || IsDragBlocked();
     AllowDrag(!blocked);
     if (blocked) return;
-    if (tipHand && tipHand->IsInPlace() && IsWithin(tipHand->GetNode(), kHintClearance)) HideHint();
+    // The hint makes way for the tool while the tool is near it, and comes back when the tool moves off.
+    if (tipHand && tipHand->IsInPlace()) {
+        if (IsWithin(tipHand->GetNode(), kHintClearance)) {
+            const bool madeWay = hintMadeWay_ || tipHand->GetNode().IsActive();
+            HideHint();
+            hintMadeWay_ = madeWay;
+        } else if (!IsWithin(tipHand->GetNode(), kHintReturn)) {
+            ShowHintAgain();
+        }
+    }
     if (state_ == ToolState::Moving && IsWithin(*triggerTrans, JudgeFloat)) SetState(ToolState::Using);
 }
 
@@ -71,6 +85,8 @@ Routine ToolBase::MoveTarget(bool Limit) {
         LogInfo("限制");
         target = LimitGlide(target);
     }
+    // A finger at the top of the screen, or lifted there, must not take the tool under the buttons or out of view.
+    target = CameraRestrictedArea::KeepAtRest(target);
     while (Distance(Position(), target) > kToFinger.arrival) {
         SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
         co_await FixedStep();

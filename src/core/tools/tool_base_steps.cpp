@@ -33,14 +33,21 @@ void ToolBase::PointNewHint(Vec2 point) {
 }
 
 void ToolBase::MoveHint(Vec2 point) const {
+    hintMadeWay_ = false;
     if (tipHand) tipHand->SetToolTip(point);
 }
 
 void ToolBase::HideHint() const {
+    hintMadeWay_ = false;
     if (tipHand) tipHand->GetNode().SetActive(false);
 }
 
+void ToolBase::ShowHintAgain() const {
+    if (tipHand && std::exchange(hintMadeWay_, false)) tipHand->GetNode().SetActive(true);
+}
+
 void ToolBase::DestroyHint() {
+    hintMadeWay_ = false;
     if (tipHand) std::exchange(tipHand, nullptr)->GetNode().Destroy();
 }
 

@@ -88,13 +88,13 @@ void EyeMaskPatch::StateOnUsing() {
     Start(IEDelayUsing());
 }
 
-std::optional<std::size_t> EyeMaskPatch::TakeNextPatch(bool goToIt) {
+std::optional<std::size_t> EyeMaskPatch::TakeNextPatch() {
     const auto next = std::ranges::find_if(ToolItem, [](auto patch) { return patch->GetNode().IsActive(); });
     if (next == ToolItem.end()) return std::nullopt;
     const auto index = static_cast<std::size_t>(next - ToolItem.begin());
     lensAni_ = *next;
     Node& patch = lensAni_->GetNode();
-    if (goToIt) SnapTo(patch.Position());
+    SnapTo(patch.Position());
     patch.SetParent(ToolAni->GetNode());
     patch.SetPosition({Vec2(patch.Position()), kCarryDepth});
     target_ = showItem_.at(index);
@@ -103,7 +103,7 @@ std::optional<std::size_t> EyeMaskPatch::TakeNextPatch(bool goToIt) {
 }
 
 Routine EyeMaskPatch::IEDelayUsing() {
-    if (!TakeNextPatch(true)) co_return;
+    if (!TakeNextPatch()) co_return;
     Box->SetParent(Customer().GetNode());
     Box->SetPosition({Vec2(Box->Position()), kBoxDepth});
     PlaySound(&SourceBase::PaperUnplug);
@@ -153,7 +153,9 @@ void EyeMaskPatch::Stick() {
 Routine EyeMaskPatch::DelayEndWork() {
     co_await Seconds(kBeatSeconds);
     if (controlState_ == ControlState::place) {
-        if (const auto index = TakeNextPatch(false)) {
+        // The tool goes to the box for the next patch, as for the first, so that the patch is where a person reaches
+        // for it, and not wherever the last one was stuck.
+        if (const auto index = TakeNextPatch()) {
             MoveHint(target_->GetNode().Position());
             co_await LiftOut(rightDot.at(*index));
             co_return;

@@ -30,8 +30,8 @@ private:
     void StateOnUsing() override;
 
     bool IsNoseStrip() const;
-    /// Makes the first patch that is left the carried one, and gives its index.
-    std::optional<std::size_t> TakeNextPatch(bool goToIt);
+    /// Goes to the first patch that is left in the box, makes it the carried one, and gives its index.
+    std::optional<std::size_t> TakeNextPatch();
     Routine LiftOut(Ref<Node> dot);
     Routine IEDelayUsing();
     void Stick();

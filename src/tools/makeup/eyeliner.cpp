@@ -23,6 +23,17 @@ void eyeliner::StateOnReady() {
     cover->SetActive(true);
 }
 
+void eyeliner::StateOnUsing() {
+    BrushTool::StateOnUsing();
+    // The pen waits in hand: the hint and the frame show the lid to line.
+    PointAtFirstArea();
+}
+
+void eyeliner::Complete(const Dirt_Face& area) {
+    BrushTool::Complete(area);
+    LeadToOpenAreas();
+}
+
 void eyeliner::LipstickEnableEnd() {
     BrushTool::LipstickEnableEnd();
     cover->SetActive(false);

@@ -17,6 +17,8 @@ public:
 
 private:
     void StateOnReady() override;
+    void StateOnUsing() override;
+    void Complete(const Dirt_Face& area) override;
     void StateOnUsed() override;
 
     Ref<Node> cover;

@@ -58,9 +58,16 @@ TEST_F(Drag, StopsOutsideTheViewAndComesBackOnRelease) {
     ExpectAt({7, -10.5F});
     Finger(TouchPhase::Held, {500, 600});
     ExpectAt({6, -10.5F});
+    // Let go of, it rests a margin inside the side and above the bottom edge.
     Finger(TouchPhase::Ended, {500, 600});
-    ExpectAt({4.5F, -9});
+    ExpectAt({3.5F, -8});
     EXPECT_EQ(tool.Position().z, -3);
+
+    // Let go of under the buttons along the top, it rests below them.
+    Finger(TouchPhase::Began, {500, 600});
+    Finger(TouchPhase::Held, {500, 2600});
+    Finger(TouchPhase::Ended, {500, 2600});
+    ExpectAt({3.5F, 6});
 }
 
 TEST_F(Drag, AFingerThatCameDownOnACoverMovesNothingEvenAfterIt) {
