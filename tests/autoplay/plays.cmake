@@ -40,3 +40,6 @@ lumora_play(Soak.Seed4411 --level 7 --style clumsy --seed 4411 --fps 23 --size 1
 # The crown, carried off the screen while it was being put back, was left there out of reach:
 lumora_play(Soak.Seed63141 --level 14 --style clumsy --seed 63141 --fps 96 --size 1080x2340 --ads skip --language zh
             --draw-every 5)
+# The scissors, touched as they came up to the finger, hung between it and their home with no cut to come:
+lumora_play(Soak.Seed108147 --level 14 --style clumsy --seed 108147 --fps 97 --size 720x1680 --ads offline --language zh
+            --restarts 1 --draw-every 5)

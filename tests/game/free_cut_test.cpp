@@ -15,9 +15,10 @@ using namespace core;
 struct FreeCut : testing::Test {
     static constexpr float kFrame = 1.0F / 30;
 
-    explicit FreeCut(const Settings& settings = {.firstLevel = 14, .fps = 30}) : game(settings) {
+    /// `settle`: the seconds from the scissors' arrival at work to the first touch.
+    explicit FreeCut(const Settings& settings = {.firstLevel = 14, .fps = 30}, float settle = 1) : game(settings) {
         player.PlayUntil([] { return LevelManager::instance && Blade().IsEnabled(); });
-        player.Wait(1);
+        player.Wait(settle);
         scissors = Customer().usedTool()->GetNode().Get<tools::DiyScissors>();
         whole = Hair();
     }
@@ -96,6 +97,23 @@ TEST_F(FreeCut, TheCutLastsToThePhoto) {
     player.PlayUntil([this] { return player.PromptName() == "end panel"; });
     EXPECT_THAT(Hair(), testing::AllOf(testing::Gt(whole / 3), testing::Lt(whole)));
     EXPECT_FALSE(CustomerParts().hairLine->IsActive()) << "the cutting guide is not in the photo";
+}
+
+/// Touched the moment that they are ready, while they still glide up to the finger.
+struct FreeCutAtOnce : FreeCut {
+    FreeCutAtOnce() : FreeCut({.firstLevel = 14, .fps = 30}, 0) {}
+};
+
+TEST_F(FreeCutAtOnce, AQuickTapLetsTheScissorsComeHomeAndCutAfterwards) {
+    const Vec2 onTheHair = Camera::Main()->WorldToScreen(Vec2(CustomerParts().hairLine->Position()));
+    finger.Press(onTheHair);
+    game.Step(kFrame);
+    finger.Lift();
+    player.Wait(3);
+    EXPECT_FALSE(scissors->MoveScissor) << "the scissors never came home";
+    Draw(0);
+    player.Wait(4);
+    EXPECT_LT(Hair(), whole);
 }
 
 /// The same in a small window that draws every frame, as a player's does, so that the hair is drawn at half its size.

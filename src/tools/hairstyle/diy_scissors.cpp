@@ -121,6 +121,9 @@ Routine DiyScissors::StartMoveScissors() {
     ActionTool::UIAction().UI_ShowScissorBut(Callback<>(), Callback<>(this, [this] { RestoreHair(); }));
     ToolAni->SetBool("Work", true);
     ToolAni->speed = kSnipSpeed;
+    // A path drawn while the scissors still glide up to the finger would have the two moves pull against each other
+    // for ever, and the scissors would hang in the air with no cut to come.
+    co_await Until([this] { return !IeDelayMove; });
     co_await Follow(LevelSlicer().complexPairs);
     ToolAni->SetBool("Work", false);
     LevelSlicer().slicingComplex();
