@@ -29,6 +29,7 @@ constexpr float kEdge = 0.02F;
 // What the detectors allow.
 constexpr float kFullBarSeconds = 1;
 constexpr float kHintGoneSeconds = 3;
+constexpr float kReachedHint = 0.15F;
 constexpr int kDeadPresses = 3;
 constexpr float kPressLooksAfter = 0.6F;
 constexpr float kFarFromFinger = 1.0F / 6;
@@ -77,6 +78,14 @@ NewcomerReport Newcomer::PlayLevel() {
         if (seconds > report_.slowestSeconds) report_ = {report_.level, report_.seconds, tool, seconds, report_.lost};
     }
     return report_;
+}
+
+void Newcomer::PlayUntil(const std::function<bool()>& done, double seconds) {
+    const double until = Now() + seconds;
+    while (!done()) {
+        if (Now() > until) throw std::runtime_error(fmt::format("newcomer: not done within {:.0f} s", seconds));
+        PlayFrame();
+    }
 }
 
 void Newcomer::PlayFrame() {
@@ -415,7 +424,10 @@ void Newcomer::CheckPresses() {
 
 // 3. The hint goes while the tool still waits for the player.
 void Newcomer::CheckHintLoss() {
-    if (before_.hint && !view_.hint) {
+    // A hint that goes as the held item reaches it has done its work.
+    const std::optional<Vec2> held = HeldAt();
+    const bool reached = before_.hint && held && Near(*held, before_.hint->tip, kReachedHint * Width());
+    if (before_.hint && !view_.hint && !reached) {
         hintGone_ = 0;
         hintGoneTitle_ = view_.title;
         hintGoneBar_ = view_.bar;

@@ -33,7 +33,10 @@ public:
     /// Plays up to the end panel and on until the next level has loaded.
     NewcomerReport PlayLevel();
 
-    /// How often it went straight from a hint-less screen to where the hint would have pointed: for the tests.
+    /// Plays until `done`, for at most so many game seconds, after which it throws.
+    void PlayUntil(const std::function<bool()>& done, double seconds);
+
+    /// What it saw in the last frame.
     const ScreenView& LastView() const { return view_; }
     /// Where the finger went down, in order.
     const std::vector<Vec2>& Presses() const { return presses_; }

@@ -40,3 +40,15 @@ lumora_play(Soak.Seed4411 --level 7 --style clumsy --seed 4411 --fps 23 --size 1
 # The crown, carried off the screen while it was being put back, was left there out of reach:
 lumora_play(Soak.Seed63141 --level 14 --style clumsy --seed 63141 --fps 96 --size 1080x2340 --ads skip --language zh
             --draw-every 5)
+
+# A newcomer plays from what the screen draws alone, and fails where the screen would lead a person astray. It does not
+# finish yet, so its games stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set.
+option(LUMORA_NEWCOMER_PLAYS "Run the newcomer's games among the tests" OFF)
+foreach(level RANGE 1 14)
+    lumora_play(Newcomer.Level${level} --level ${level} --style newcomer --fps 30 --seed ${level})
+    list(APPEND newcomer_plays Play.Newcomer.Level${level})
+endforeach()
+lumora_play(Newcomer.Barbershop --scene Barbershop --style newcomer --fps 30)
+if(NOT LUMORA_NEWCOMER_PLAYS)
+    set_tests_properties(${newcomer_plays} Play.Newcomer.Barbershop PROPERTIES DISABLED TRUE)
+endif()
