@@ -451,7 +451,11 @@ void Newcomer::CheckCarry() {
     lastHeld_ = held;
     const std::optional<Rect> thing = HeldRect();
     const Vec2 finger = finger_.Position();
-    if (follows && Distance(glm::clamp(finger, thing->min, thing->max), finger) > kFarFromFinger * Width()) {
+    const bool far = thing && Distance(glm::clamp(finger, thing->min, thing->max), finger) > kFarFromFinger * Width();
+    // It carries the thing only once the thing has come to it: a tool that is still gliding there is not yet carried.
+    if (!finger_.IsDown()) carried_ = false;
+    if (thing && !far && finger_.IsDown()) carried_ = true;
+    if (follows && carried_ && far) {
         farFromFinger_ += FrameTime();
     } else if (!follows) {
         farFromFinger_ = 0;

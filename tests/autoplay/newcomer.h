@@ -138,6 +138,7 @@ private:
     std::optional<Press> pendingPress_;
     int deadPresses_ = 0;
     float farFromFinger_ = 0;
+    bool carried_ = false;
     std::optional<std::pair<Vec2, double>> drop_;
     int refusals_ = 0;
     std::string title_;
