@@ -4,7 +4,23 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+# What is still running is asked to end, and killed if it has not within five seconds, so that a stuck program
+# cannot hold the test past its limit.
+finish() {
+    local jobs
+    jobs=$(jobs -p)
+    if [[ -n $jobs ]]; then
+        kill $jobs 2>/dev/null || true
+        for _ in {1..50}; do
+            [[ -z $(jobs -rp) ]] && break
+            sleep 0.1
+        done
+        kill -KILL $(jobs -rp) 2>/dev/null || true
+        wait || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
