@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <numbers>
+
 #include "autoplay/prompt.h"
 #include "core/data/game_data.h"
 #include "engine/scene/clock.h"
@@ -23,8 +25,24 @@ constexpr float kLostSeconds = 3;
 constexpr float kReadSeconds = 1.5F;
 constexpr float kWorkSeconds = 1.6F;
 constexpr float kTapAgainSeconds = 0.8F;
-constexpr float kRubSeconds = 5;
 constexpr float kEdge = 0.02F;
+/// Working a spot: small circles about it.
+constexpr float kCircle = 0.01F;
+constexpr float kCirclesPerSecond = 1.5F;
+/// Rubbing: how far apart its rows are, how fast it goes, and how much slower where the bar grows.
+constexpr float kRubRows = 0.07F;
+constexpr float kRubSpeed = 1.1F;
+constexpr float kLingers = 0.3F;
+/// A bar that grew this long ago still says that what the hand does works.
+constexpr float kWorksSeconds = 0.6F;
+/// A carried thing this far from the finger trails behind it, and the hand slows to this share of its pace.
+constexpr float kTrails = 0.1F;
+constexpr float kWaitingPace = 0.2F;
+/// Once the finger has moved this far within so many seconds, one sees whether the thing comes along.
+constexpr float kTellsCarrying = 0.03F;
+constexpr double kTellsCarryingSeconds = 0.25;
+/// How far back the eye compares where the hint was.
+constexpr double kHintLooks = 0.25;
 
 // What the detectors allow.
 constexpr float kFullBarSeconds = 1;
@@ -107,6 +125,7 @@ void Newcomer::PlayFrame() {
 // Everything that it notices on every frame, whatever it is doing.
 void Newcomer::Watch() {
     TrackHint();
+    WatchGrab();
     if (view_.title != title_) {
         if (!title_.empty()) toolSeconds_[title_] += Now() - titleSince_;
         title_ = view_.title;
@@ -126,48 +145,52 @@ void Newcomer::Watch() {
     CheckTime();
 }
 
-// It either rests and blinks where it points, or travels from one spot to another, maybe to and fro.
 void Newcomer::TrackHint() {
     if (!view_.hint) {
-        hint_ = {};
+        hint_.tips.clear();
+        hint_.travelling = false;
+        hint_.restsAt.reset();
         return;
     }
     const Vec2 tip = view_.hint->tip;
     hint_.tips.emplace_back(Now(), tip);
-    while (hint_.tips.size() > 2 && hint_.tips.front().first < Now() - 0.25) hint_.tips.pop_front();
+    while (hint_.tips.size() > 2 && hint_.tips.front().first < Now() - kHintLooks) hint_.tips.pop_front();
     const bool moving = !Near(hint_.tips.front().second, tip, kTravel * Width());
     if (moving && !hint_.travelling) {
-        if (hint_.restsAt) hint_.shuttles = true;
-        hint_.from = hint_.tips.front().second;
+        hint_.from = hint_.restsAt ? *hint_.restsAt : hint_.tips.front().second;
+        hint_.to.reset();
         hint_.restsAt.reset();
     }
-    if (!moving && (hint_.travelling || !hint_.restsAt)) hint_.restsAt = tip;
-    if (!moving && view_.hint->pressing) hint_.pressesAt = tip;
+    if (!moving && !hint_.restsAt) {
+        hint_.restsAt = tip;
+        if (hint_.from && !Near(*hint_.from, tip, kOnTheSpot * Width())) hint_.to = tip;
+    }
     hint_.travelling = moving;
 }
 
+bool Newcomer::Works() const {
+    return view_.bar && Now() - barGrew_ < kWorksSeconds;
+}
+
 void Newcomer::Decide() {
+    const auto elapsed = static_cast<float>(Now() - std::exchange(lastDecision_, Now()));
     std::optional<Plan> next = Answer();
     if (!next) next = Cue();
     if (next) {
         idle_ = 0;
         return Adopt(*next);
     }
-    // The bar grows: whatever the hand does, it works, so it goes on, rubbing where it is.
-    if (view_.bar && Now() - barGrew_ < kWorkSeconds && !view_.heldItem.empty()) {
+    // The bar grows: whatever the hand does works, so it goes on; with the hand still, it rubs where it is.
+    if (Works()) {
         idle_ = 0;
-        if (plan_.act == Act::Rub) return;
-        const Vec2 held = HeldRect()->Centre();
-        return Adopt({.act = Act::Rub,
-                      .point = held,
-                      .area = Rect::Around(held, Vec2(kRubHalf * Width())),
-                      .why = "rub where the bar grows"});
+        if (plan_.act != Act::Rest || !Holds()) return;
+        const Vec2 held = *HeldAt();
+        return Adopt(RubOver(Rect::Around(held, Vec2(2 * kRubHalf * Width())), "rub where the bar grows"));
     }
-    idle_ += kLongestReaction;
+    idle_ += elapsed;
     if (idle_ < kLostSeconds) {
         // Still looking: what the hand was doing goes on a while.
-        const float lasts = plan_.act == Act::Rub ? kRubSeconds : kWorkSeconds;
-        if (plan_.act == Act::Tap || planAge_ > lasts) Adopt({});
+        if (plan_.act == Act::Tap || planAge_ > std::max(plan_.seconds, kWorkSeconds)) Adopt({});
         return;
     }
     if (!view_.title.empty()) ++lostTotal_;
@@ -181,6 +204,10 @@ void Newcomer::Adopt(const Plan& next, bool afresh) {
     // A tap that changed nothing is tried again, after a while.
     const bool again = same && next.act == Act::Tap && tapped_ && planAge_ > next.seconds + kTapAgainSeconds;
     if (!same || afresh || again) {
+        // To take a thing elsewhere, the finger first lets go of what it does not hold.
+        const std::optional<SeenHeld> held = view_.Held(finger_.Position());
+        const bool holdsNothing = !held || !Near(held->at, finger_.Position(), kFarFromFinger * Width());
+        if (next.act == Act::Drag && holdsNothing) Release();
         tapped_ = false;
         planAge_ = 0;
         atGoal_ = 0;
@@ -221,26 +248,36 @@ std::optional<Newcomer::Plan> Newcomer::Answer() {
 
 // What the screen points at: the hint hand, then a frame, then a button that finishes the work.
 std::optional<Newcomer::Plan> Newcomer::Cue() {
-    const bool holds = !view_.heldItem.empty();
-    if (view_.hint && !hint_.travelling && hint_.restsAt) {
-        if (hint_.shuttles && hint_.pressesAt && holds) {
-            return Plan{.act = Act::Drag, .point = *hint_.pressesAt, .why = "follow the hint"};
-        }
-        if (holds) return Plan{.act = Act::Drag, .point = view_.hint->tip, .why = "hint"};
-        return Plan{.act = Act::Hold, .point = view_.hint->tip, .seconds = kWorkSeconds, .why = "hint press"};
-    }
-    if (view_.hint && hint_.travelling) return Plan{.act = plan_.act, .point = plan_.point, .why = "watch the hint"};
-    if (!view_.frames.empty() && holds) {
-        const Vec2 held = HeldRect()->Centre();
-        const auto nearest = std::ranges::min_element(
-            view_.frames, {}, [&](const Rect& frame) { return Distance(frame.Centre(), held); });
-        if (!nearest->Contains(held)) return Plan{.act = Act::Drag, .point = nearest->Centre(), .why = "frame"};
-        return Plan{.act = Act::Rub, .point = nearest->Centre(), .area = *nearest, .why = "rub the frame"};
+    if (view_.hint) return FollowHint();
+    if (!view_.frames.empty() && Holds()) {
+        const Vec2 held = *HeldAt();
+        const Rect frame = *NearestFrame(held);
+        if (!frame.Contains(held)) return Plan{.act = Act::Drag, .point = frame.Centre(), .why = "frame"};
+        return RubOver(frame, "rub the frame");
     }
     if (const SeenButton* done = view_.Button("check")) {
         if (view_.frames.empty() || planAge_ > kWorkSeconds) return Plan{.act = Act::Tap, .point = done->centre};
     }
     return std::nullopt;
+}
+
+// A hint that travels shows a thing being taken from where it starts to where it ends; one that rests shows where to
+// bring what is held, or where to press.
+std::optional<Newcomer::Plan> Newcomer::FollowHint() {
+    const std::optional<Vec2> goal = hint_.travelling ? hint_.to : hint_.restsAt;
+    // Until it has shown a whole journey, the eye follows it and the hand goes on.
+    if (!goal) return Plan{plan_};
+    if (Holds()) return Plan{.act = Act::Drag, .point = *goal, .seconds = kWorkSeconds, .why = "bring it to the hint"};
+    if (hint_.to && Near(*goal, *hint_.to, kOnTheSpot * Width())) {
+        return Plan{
+            .act = Act::Drag, .point = *goal, .from = hint_.from, .seconds = kWorkSeconds, .why = "follow the hint"};
+    }
+    return Plan{.act = Act::Hold, .point = *goal, .seconds = kWorkSeconds, .why = "press where it blinks"};
+}
+
+std::optional<Rect> Newcomer::NearestFrame(Vec2 to) const {
+    if (view_.frames.empty()) return std::nullopt;
+    return *std::ranges::min_element(view_.frames, {}, [&](const Rect& frame) { return Distance(frame.Centre(), to); });
 }
 
 // What people try when nothing on the screen says what to do, whatever the tool.
@@ -260,58 +297,57 @@ Newcomer::Plan Newcomer::Repertoire() {
 }
 
 std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held) {
-    {
-        switch (tried) {
-            case 0:
-                if (held)
-                    return Plan{.act = Act::Hold, .point = *held, .seconds = kWorkSeconds, .why = "press the tool"};
-                break;
-            case 1: {
-                if (!held) break;
-                if (!view_.frames.empty()) {
-                    const auto nearest = std::ranges::min_element(
-                        view_.frames, {}, [&](const Rect& frame) { return Distance(frame.Centre(), *held); });
-                    return Plan{.act = Act::Drag, .point = nearest->Centre(), .why = "to the frame"};
-                }
-                if (view_.face) return Plan{.act = Act::Drag, .point = view_.face->Centre(), .why = "to the face"};
-                break;
+    switch (tried) {
+        case 0:
+            if (held) return Plan{.act = Act::Hold, .point = *held, .seconds = kWorkSeconds, .why = "press the tool"};
+            break;
+        case 1:
+            if (!held) break;
+            if (const std::optional<Rect> frame = NearestFrame(*held)) {
+                return Plan{.act = Act::Drag, .point = frame->Centre(), .seconds = kWorkSeconds, .why = "to the frame"};
             }
-            case 2: {
-                if (!held) break;
-                const std::optional<Rect> area = !view_.frames.empty() ? view_.frames.front() : view_.customer;
-                if (area) {
-                    return Plan{
-                        .act = Act::Rub, .point = area->Centre(), .area = *area, .seconds = kRubSeconds, .why = "rub"};
-                }
-                break;
+            if (view_.face) {
+                return Plan{
+                    .act = Act::Drag, .point = view_.face->Centre(), .seconds = kWorkSeconds, .why = "to the face"};
             }
-            case 3:
-                if (hint_.from && hint_.restsAt) {
-                    return Plan{.act = Act::Drag, .point = *hint_.restsAt, .why = "follow the hint"};
-                }
-                break;
-            default:
-                if (view_.hint) return Plan{.act = Act::Tap, .point = view_.hint->tip, .why = "tap what blinks"};
-                if (!view_.frames.empty()) {
-                    return Plan{.act = Act::Tap, .point = view_.frames.front().Centre(), .why = "tap the frame"};
-                }
-                break;
+            break;
+        case 2: {
+            if (!held) break;
+            const std::optional<Rect> area = !view_.frames.empty() ? view_.frames.front() : view_.customer;
+            if (area) return RubOver(*area, "rub");
+            break;
         }
+        case 3:
+            if (hint_.from && hint_.to) {
+                return Plan{.act = Act::Drag,
+                            .point = *hint_.to,
+                            .from = hint_.from,
+                            .seconds = kWorkSeconds,
+                            .why = "follow the hint"};
+            }
+            break;
+        default:
+            if (view_.hint) return Plan{.act = Act::Tap, .point = view_.hint->tip, .why = "tap what blinks"};
+            if (!view_.frames.empty()) {
+                return Plan{.act = Act::Tap, .point = view_.frames.front().Centre(), .why = "tap the frame"};
+            }
+            break;
     }
     return std::nullopt;
 }
 
-// While it carries a thing, the eye stays on that one; else on what is lifted furthest from the tray.
-std::optional<Rect> Newcomer::HeldRect() const {
-    return view_.Held(finger_.IsDown() && lastHeld_ ? lastHeld_ : std::nullopt);
+// While it carries a thing, the eye stays on the one at the finger; before, on the one where the hint set out, or else
+// on what is lifted furthest from the tray.
+std::optional<SeenHeld> Newcomer::HeldNow() const {
+    return view_.Held(finger_.IsDown() ? finger_.Position() : hint_.to ? hint_.from : std::nullopt);
 }
 
 std::optional<Vec2> Newcomer::HeldAt() const {
-    const std::optional<Rect> thing = HeldRect();
-    return thing ? std::optional(thing->Centre()) : std::nullopt;
+    const std::optional<SeenHeld> thing = HeldNow();
+    return thing ? std::optional(thing->at) : std::nullopt;
 }
 
-Vec2 Newcomer::Aim(Vec2 point) {
+Vec2 Newcomer::Aim(Vec2 point) const {
     return point + aimError_;
 }
 
@@ -342,12 +378,7 @@ void Newcomer::Act(float seconds) {
             pendingPress_ = Press{finger_.Position(), before_.Fingerprint(), Now()};
             return;
         case Act::Hold:
-            if (!finger_.IsDown() && planAge_ < plan_.seconds) {
-                PressAt(Aim(plan_.point));
-                pendingPress_ = Press{finger_.Position(), before_.Fingerprint(), Now()};
-            }
-            if (planAge_ >= plan_.seconds) Release();
-            return;
+            return Hold();
         case Act::Drag:
             return Drag(seconds);
         case Act::Rub:
@@ -355,13 +386,28 @@ void Newcomer::Act(float seconds) {
     }
 }
 
-// Brings the held item, where it is seen, to the point, by moving the finger as much as the item has still to go.
+// Presses and keeps the finger down, and longer while the bar grows.
+void Newcomer::Hold() {
+    const bool longer = planAge_ < plan_.seconds || Works();
+    if (!finger_.IsDown() && longer && !tapped_) {
+        tapped_ = true;
+        PressAt(Aim(plan_.point));
+        pendingPress_ = Press{finger_.Position(), before_.Fingerprint(), Now()};
+    }
+    if (!longer) Release();
+}
+
+// Brings the held item, where it is seen, to the point, by moving the finger as much as the item has still to go. With
+// nothing held yet, the finger goes down where the hint set out and heads for where it went.
 void Newcomer::Drag(float seconds) {
     const std::optional<Vec2> held = HeldAt();
-    if (!held) return Release();
     if (!finger_.IsDown()) {
-        PressAt(*held);
-        heldStill_ = 0;
+        if (held) {
+            PressAt(*held);
+        } else if (plan_.from) {
+            PressAt(Aim(*plan_.from));
+        }
+        grabbed_ = Grab{};
         return;
     }
     if (random_.Float(0, 1) < kLiftsPerSecond * seconds) {
@@ -370,18 +416,44 @@ void Newcomer::Drag(float seconds) {
         return;
     }
     const Vec2 goal = Aim(plan_.point);
-    if (Near(*held, goal, kOnTheSpot * Width())) {
-        // There: it waits a moment, then lets go, as one would put a thing down.
+    const Vec2 at = Carries() ? *held : finger_.Position();
+    if (Near(at, goal, kOnTheSpot * Width())) {
+        // There: it works the spot a moment, in small circles, then lets go, as one would put a thing down.
         atGoal_ += seconds;
-        if (atGoal_ > kWorkSeconds) {
-            drop_ = std::pair(*held, Now());
+        if (atGoal_ > plan_.seconds && !Works()) {
+            drop_ = std::pair(at, Now());
             Release();
             plan_ = {};
+            return;
         }
-        return;
+        const float turn = atGoal_ * kCirclesPerSecond * 2 * std::numbers::pi_v<float>;
+        return MoveFinger(goal + Vec2(std::cos(turn), std::sin(turn)) * kCircle * Width() - at, seconds);
     }
-    const Vec2 step = goal - *held;
-    MoveFinger(step, seconds);
+    // A thing that trails behind is waited for, as an eye on it would have the hand do.
+    const bool trails = Carries() && !Near(at, finger_.Position(), kTrails * Width());
+    MoveFinger(goal - at, trails ? seconds * kWaitingPace : seconds);
+}
+
+// Every frame while the finger is down: whether the thing that it took hold of comes along. What does not move with
+// the finger is not being carried, and the finger no longer steers by it; what moves off from a finger that stays,
+// as a hand going back to the tray, goes its own way.
+void Newcomer::WatchGrab() {
+    const std::optional<Vec2> held = HeldAt();
+    if (!finger_.IsDown()) grabbed_.reset();
+    if (!grabbed_ || !held) return;
+    auto& seen = grabbed_->seen;
+    seen.push_back({Now(), finger_.Position(), *held});
+    while (seen.size() > 2 && seen.front().at < Now() - kTellsCarryingSeconds) seen.pop_front();
+    const Vec2 fingerWent = seen.back().finger - seen.front().finger;
+    const Vec2 thingWent = seen.back().thing - seen.front().thing;
+    const bool fingerMoved = glm::length(fingerWent) > kTellsCarrying * Width();
+    if (fingerMoved) grabbed_->carries = Distance(thingWent, fingerWent) < glm::length(fingerWent) / 2;
+    grabbed_->follows =
+        glm::dot(thingWent, finger_.Position() - *held) >= 0 || (fingerMoved && glm::dot(thingWent, fingerWent) > 0);
+}
+
+bool Newcomer::Carries() const {
+    return HeldAt() && grabbed_ && grabbed_->carries;
 }
 
 // At a hand's pace, and never off the glass.
@@ -391,24 +463,68 @@ void Newcomer::MoveFinger(Vec2 step, float seconds) {
     finger_.MoveTo(glm::clamp(to, Vec2(kEdge * Width()), view_.size - kEdge * Width()));
 }
 
+// Back and forth across the area, row by row, down and up again, as one goes over a face so as to miss no spot; it
+// lingers where the bar grows.
 void Newcomer::Rub(float seconds) {
     const std::optional<Vec2> held = HeldAt();
-    if (!held) return Release();
-    if (!finger_.IsDown()) return PressAt(*held);
-    const float half = std::max(plan_.area.Size().x / 2, kRubHalf * Width());
-    rubbing_ += seconds;
-    const float phase = std::sin(rubbing_ * 5);
-    const float row = std::sin(rubbing_ * 1.3F) * plan_.area.Size().y / 2;
-    const Vec2 goal = plan_.area.Centre() + Vec2(phase * half, row);
-    const Vec2 step = goal - *held;
-    MoveFinger(step, seconds);
+    if (!finger_.IsDown()) {
+        if (!held) return;
+        PressAt(*held);
+        grabbed_ = Grab{};
+        rubbed_ = 0;
+        return;
+    }
+    if (planAge_ > plan_.seconds && !Works()) return Release();
+    rubbed_ += kRubSpeed * Width() * seconds * (Works() ? kLingers : 1);
+    const Vec2 goal = Along(RubPath(plan_.area), rubbed_);
+    MoveFinger(goal - (Carries() ? *held : finger_.Position()), seconds);
+}
+
+std::vector<Vec2> Newcomer::RubPath(const Rect& area) const {
+    const float gap = kRubRows * Width();
+    const int rows = 1 + static_cast<int>(std::ceil(area.Size().y / gap));
+    std::vector<Vec2> path;
+    for (int row = 0; row <= rows; ++row) {
+        const float y = std::max(area.max.y - static_cast<float>(row) * gap, area.min.y);
+        const bool rightward = row % 2 == 0;
+        path.emplace_back(rightward ? area.min.x : area.max.x, y);
+        path.emplace_back(rightward ? area.max.x : area.min.x, y);
+    }
+    return path;
+}
+
+// The point so far along the path, going back along it once at its end.
+Vec2 Newcomer::Along(const std::vector<Vec2>& path, float distance) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
+    if (length <= 0) return path.front();
+    float left = std::fmod(distance, 2 * length);
+    if (left > length) left = 2 * length - left;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float step = Distance(path[i - 1], path[i]);
+        if (left <= step) return path[i - 1] + (path[i] - path[i - 1]) * (step > 0 ? left / step : 0);
+        left -= step;
+    }
+    return path.back();
+}
+
+// A rub lasts once over the area and back.
+Newcomer::Plan Newcomer::RubOver(const Rect& area, std::string why) const {
+    const std::vector<Vec2> path = RubPath(area);
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
+    return {.act = Act::Rub,
+            .point = area.Centre(),
+            .area = area,
+            .seconds = std::max(kWorkSeconds, 2 * length / (kRubSpeed * Width())),
+            .why = std::move(why)};
 }
 
 // 1. A full bar, and nothing says what is left to do.
 void Newcomer::CheckBar() {
     const bool full = view_.bar && *view_.bar >= 0.999F;
     const bool showsMore = view_.hint || !view_.frames.empty() || view_.Button("check");
-    const bool same = view_.title == before_.title && !view_.heldItem.empty();
+    const bool same = view_.title == before_.title && Holds();
     barFull_ = full && same && !showsMore ? barFull_ + FrameTime() : 0;
     if (barFull_ > kFullBarSeconds) Fail("the bar reads full, and the tool neither ends nor shows what is left");
 }
@@ -433,7 +549,7 @@ void Newcomer::CheckHintLoss() {
         hintGoneBar_ = view_.bar;
     }
     if (hintGone_ < 0) return;
-    const bool waits = !view_.heldItem.empty() && !(view_.bar && *view_.bar >= 0.999F) && view_.title == hintGoneTitle_;
+    const bool waits = Holds() && !(view_.bar && *view_.bar >= 0.999F) && view_.title == hintGoneTitle_;
     const bool moved = view_.hint || !view_.frames.empty() || view_.bar != hintGoneBar_ || view_.Button("check");
     if (!waits || moved) {
         hintGone_ = -1;
@@ -446,12 +562,15 @@ void Newcomer::CheckHintLoss() {
 // 4. What the finger carries is drawn far from it.
 void Newcomer::CheckCarry() {
     const std::optional<Vec2> held = HeldAt();
-    const bool follows = held && lastHeld_ && !Near(*held, *lastHeld_, 0.5F) && finger_.IsDown() &&
+    const bool follows = held && lastHeld_ && !Near(*held, *lastHeld_, 0.5F) && grabbed_ && grabbed_->follows &&
                          (plan_.act == Act::Drag || plan_.act == Act::Rub);
+    // A thing that shows up elsewhere is another one, not yet carried.
+    if (!held || !lastHeld_ || !Near(*held, *lastHeld_, kFarFromFinger * Width())) carried_ = false;
     lastHeld_ = held;
-    const std::optional<Rect> thing = HeldRect();
+    const std::optional<SeenHeld> thing = HeldNow();
     const Vec2 finger = finger_.Position();
-    const bool far = thing && Distance(glm::clamp(finger, thing->min, thing->max), finger) > kFarFromFinger * Width();
+    const bool far =
+        thing && Distance(glm::clamp(finger, thing->rect.min, thing->rect.max), finger) > kFarFromFinger * Width();
     // It carries the thing only once the thing has come to it: a tool that is still gliding there is not yet carried.
     if (!finger_.IsDown()) carried_ = false;
     if (thing && !far && finger_.IsDown()) carried_ = true;

@@ -50,7 +50,9 @@ private:
         Act act = Act::Rest;
         /// Where to press, or where the held item has to go.
         Vec2 point{};
-        /// For rubbing: the frame to go over.
+        /// For a drag with nothing held: where to press first, as the hint showed where it starts.
+        std::optional<Vec2> from;
+        /// For rubbing: the area to go over.
         Rect area{};
         float seconds = 0;
         std::string why;
@@ -58,14 +60,14 @@ private:
         int tried = -1;
     };
 
+    /// The hint either rests and blinks where it points, or travels from one spot to another, maybe to and fro.
     struct HintTrack {
         std::deque<std::pair<double, Vec2>> tips;
-        std::optional<Vec2> from;
-        std::optional<Vec2> restsAt;
-        /// Where it shows the pressing hand, if it has.
-        std::optional<Vec2> pressesAt;
         bool travelling = false;
-        bool shuttles = false;
+        std::optional<Vec2> restsAt;
+        /// Where its last journey began and ended.
+        std::optional<Vec2> from;
+        std::optional<Vec2> to;
     };
 
     void PlayFrame();
@@ -74,11 +76,16 @@ private:
     void Adopt(const Plan& next, bool afresh = false);
     std::optional<Plan> Answer();
     std::optional<Plan> Cue();
+    std::optional<Plan> FollowHint();
     Plan Repertoire();
     std::optional<Plan> Try(int tried, std::optional<Vec2> held);
     void Act(float seconds);
+    void Hold();
     void Drag(float seconds);
     void Rub(float seconds);
+    std::vector<Vec2> RubPath(const Rect& area) const;
+    static Vec2 Along(const std::vector<Vec2>& path, float distance);
+    Plan RubOver(const Rect& area, std::string why) const;
     void PressAt(Vec2 point);
     void Release();
     void TrackHint();
@@ -90,9 +97,15 @@ private:
     void CheckTime();
     [[noreturn]] void Fail(const std::string& detector);
 
-    Vec2 Aim(Vec2 point);
-    std::optional<Rect> HeldRect() const;
+    Vec2 Aim(Vec2 point) const;
+    std::optional<SeenHeld> HeldNow() const;
     std::optional<Vec2> HeldAt() const;
+    bool Holds() const { return !view_.heldThings.empty(); }
+    /// The bar grew a moment ago: whatever the hand does works.
+    bool Works() const;
+    std::optional<Rect> NearestFrame(Vec2 to) const;
+    void WatchGrab();
+    bool Carries() const;
     void MoveFinger(Vec2 step, float seconds);
     float Width() const { return view_.size.x; }
     float FrameTime() const { return 1.0F / static_cast<float>(game_.settings.fps); }
@@ -108,10 +121,12 @@ private:
 
     Plan plan_;
     float untilDecision_ = 0;
+    double lastDecision_ = 0;
     float planAge_ = 0;
     float atGoal_ = 0;
     bool tapped_ = false;
-    float rubbing_ = 0;
+    /// How far along its path the rub has gone.
+    float rubbed_ = 0;
     Vec2 aimError_{};
     /// Seconds with nothing on the screen to say what to do.
     float idle_ = 0;
@@ -121,7 +136,18 @@ private:
     NewcomerReport report_;
     std::optional<std::size_t> discChoice_;
     std::optional<Vec2> lastHeld_;
-    float heldStill_ = 0;
+    /// Where the finger and the thing that it took hold of were lately, to tell whether that comes along.
+    struct Grab {
+        struct Seen {
+            double at;
+            Vec2 finger;
+            Vec2 thing;
+        };
+        std::deque<Seen> seen;
+        bool carries = true;
+        bool follows = true;
+    };
+    std::optional<Grab> grabbed_;
     float lifted_ = 0;
 
     HintTrack hint_;

@@ -18,9 +18,6 @@
 namespace autoplay {
 namespace {
 
-/// Where the fingertip is in the hint hand's picture, from its bottom left.
-constexpr Vec2 kHintTip{0.3F, 0.92F};
-
 bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
@@ -60,20 +57,28 @@ public:
 
 private:
     void See(std::vector<Drawn>& seen, Drawable& drawable, Color tint) const {
-        const auto add = [&](Drawn::Kind kind, const Rect& rect, std::string picture) {
+        const auto add = [&](Drawn::Kind kind, const Rect& rect, std::string picture, float alpha, Vec2 pin = {}) {
             const Rect onScreen = Cut(rect, view_.pixels);
             if (IsEmpty(onScreen)) return;
-            seen.push_back({.kind = kind, .rect = onScreen, .picture = std::move(picture), .layer = drawable.layer});
+            seen.push_back({.kind = kind,
+                            .rect = onScreen,
+                            .picture = std::move(picture),
+                            .layer = drawable.layer,
+                            .alpha = std::min(alpha, 1.0F),
+                            .pin = pin});
         };
         if (const auto* sprite = dynamic_cast<SpriteRenderer*>(&drawable)) {
-            if (!sprite->sprite || (sprite->color * tint).a <= 0) return;
+            const float alpha = (sprite->color * tint).a;
+            if (!sprite->sprite || alpha <= 0) return;
             const Transform toPixels = view_.toPixels * sprite->GetNode().ToWorld();
-            add(Drawn::Kind::Sprite, toPixels.Cover(sprite->sprite->Bounds()), sprite->sprite->name);
+            add(Drawn::Kind::Sprite, toPixels.Cover(sprite->sprite->Bounds()), sprite->sprite->name, alpha,
+                Vec2(toPixels.Point(Vec2(0))));
         } else if (const auto* line = dynamic_cast<LineRenderer*>(&drawable)) {
-            if (line->points.size() < 2 || line->width <= 0 || (line->color * tint).a <= 0) return;
+            const float alpha = (line->color * tint).a;
+            if (line->points.size() < 2 || line->width <= 0 || alpha <= 0) return;
             std::vector<Vec2> points;
             for (const Vec3& point : line->points) points.push_back(view_.toPixels.Point(Vec2(point)));
-            add(Drawn::Kind::Line, Bounds(points), line->sprite ? line->sprite->name : std::string());
+            add(Drawn::Kind::Line, Bounds(points), line->sprite ? line->sprite->name : std::string(), alpha);
         } else if (dynamic_cast<WorldCanvas*>(&drawable) != nullptr) {
             Node& node = drawable.GetNode();
             const Transform toScreen =
@@ -89,8 +94,9 @@ private:
         const Rect screen{Vec2(0), Vec2(Global<Screen>().size)};
         placement.Walk(root, [&](const Node& node, const Placement& placed) {
             const Ref<Graphic> graphic = node.Get<Graphic>();
-            if (!graphic || !graphic->IsEnabled() || graphic->color.a * placed.alpha <= 0) return;
-            Drawn drawn{.layer = layer, .overInterface = overInterface};
+            const float alpha = graphic ? graphic->color.a * placed.alpha : 0;
+            if (!graphic || !graphic->IsEnabled() || alpha <= 0) return;
+            Drawn drawn{.layer = layer, .overInterface = overInterface, .alpha = std::min(alpha, 1.0F)};
             Rect local = placed.rect;
             if (const auto* image = dynamic_cast<const Image*>(graphic.Get())) {
                 drawn.kind = Drawn::Kind::Image;
@@ -120,13 +126,66 @@ bool IsInside(const Rect& inner, const Rect& outer) {
            inner.max.y <= outer.max.y;
 }
 
-bool IsHeld(const Drawn& drawn, const std::optional<Rect>& tray) {
+bool IsLifted(const Drawn& drawn, const std::optional<Rect>& tray) {
     if (drawn.kind != Drawn::Kind::Sprite || drawn.overInterface || drawn.layer != SortingLayer::UI) return false;
-    if (tray && IsInside(drawn.rect, *tray)) return false;
+    return !tray || !IsInside(drawn.rect, *tray);
+}
+
+bool IsHeld(const Drawn& drawn, const std::optional<Rect>& tray) {
+    if (!IsLifted(drawn, tray)) return false;
     for (const char* other : {"hint/", "effects/", "hands/", "disc/", "story/"}) {
         if (StartsWith(drawn.picture, other)) return false;
     }
     return true;
+}
+
+/// A hand in a pose, out of the tray: it holds the current tool, or is that tool. Its sleeve says nothing of where.
+bool IsHoldingHand(const Drawn& drawn, const std::optional<Rect>& tray) {
+    return IsLifted(drawn, tray) && StartsWith(drawn.picture, "hands/") && drawn.picture != "hands/sleeve";
+}
+
+Rect Join(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Touch(const Rect& a, const Rect& b) {
+    return Rect{a.min - 2.0F, a.max + 2.0F}.Overlaps(b);
+}
+
+/// Sprites that touch make one thing.
+std::vector<Rect> Gather(const std::vector<Rect>& sprites) {
+    std::vector<Rect> things;
+    for (const Rect& rect : sprites) {
+        std::vector<Rect> apart;
+        Rect thing = rect;
+        for (const Rect& other : things) {
+            if (Touch(other, thing))
+                thing = Join(thing, other);
+            else
+                apart.push_back(other);
+        }
+        apart.push_back(thing);
+        things = std::move(apart);
+    }
+    return things;
+}
+
+/// The tools drawn lifted are held where they are; a hand that touches none of them is itself the tool, working
+/// where it touches, as a finger that rubs cream in or two hands that squeeze.
+std::vector<SeenHeld> HeldThings(const std::vector<Rect>& tools, const std::vector<const Drawn*>& hands, float width) {
+    constexpr float kSameHand = 0.05F;
+    constexpr float kTouchSize = 0.04F;
+    std::vector<SeenHeld> held;
+    for (const Rect& thing : Gather(tools)) held.push_back({thing, thing.Centre()});
+    const std::size_t toolCount = held.size();
+    for (const Drawn* hand : hands) {
+        const auto holds = [&](const SeenHeld& thing) { return Touch(hand->rect, thing.rect); };
+        if (std::any_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(toolCount), holds)) continue;
+        const auto same = [&](const SeenHeld& thing) { return Distance(thing.at, hand->pin) < kSameHand * width; };
+        if (std::any_of(held.begin() + static_cast<std::ptrdiff_t>(toolCount), held.end(), same)) continue;
+        held.push_back({Rect::Around(hand->pin, Vec2(kTouchSize * width)), hand->pin});
+    }
+    return held;
 }
 
 std::size_t Hash(std::size_t seed, std::size_t value) {
@@ -139,13 +198,15 @@ bool SeenButton::Shows(std::string_view part) const {
     return std::ranges::any_of(shows, [&](const std::string& shown) { return shown.find(part) != std::string::npos; });
 }
 
-std::optional<Rect> ScreenView::Held(std::optional<Vec2> near) const {
+std::optional<SeenHeld> ScreenView::Held(std::optional<Vec2> near) const {
     if (heldThings.empty()) return std::nullopt;
     const Vec2 from = near ? *near : tray ? tray->Centre() : Vec2(size.x / 2, 0);
-    const auto distance = [&](const Rect& thing) { return Distance(glm::clamp(from, thing.min, thing.max), from); };
+    const auto distance = [&](const SeenHeld& thing) {
+        return Distance(glm::clamp(from, thing.rect.min, thing.rect.max), from);
+    };
     return near ? *std::ranges::min_element(heldThings, {}, distance)
                 : *std::ranges::max_element(heldThings, {},
-                                            [&](const Rect& thing) { return Distance(thing.Centre(), from); });
+                                            [&](const SeenHeld& thing) { return Distance(thing.at, from); });
 }
 
 const SeenButton* ScreenView::Button(std::string_view part) const {
@@ -198,13 +259,14 @@ void Understand(ScreenView& view) {
     for (const Drawn& item : view.drawn) {
         if (item.picture.ends_with("/tray")) tray = Rect{item.rect.min - 4.0F, item.rect.max + 4.0F};
     }
+    std::vector<const Drawn*> hands;
     for (const Drawn& item : view.drawn) {
         const Vec2 centre = item.rect.Centre();
         if (IsHeld(item, tray)) view.heldItem.push_back(item.rect);
+        if (IsHoldingHand(item, tray)) hands.push_back(&item);
         if (StartsWith(item.picture, "hint/")) {
-            view.hint = SeenHint{.rect = item.rect,
-                                 .tip = item.rect.min + item.rect.Size() * kHintTip,
-                                 .pressing = item.picture == "hint/press"};
+            // The hint hand is drawn around its fingertip.
+            view.hint = SeenHint{.rect = item.rect, .tip = item.pin, .pressing = item.picture == "hint/press"};
         }
         if (item.picture == "effects/dash" || item.picture == "effects/target") view.frames.push_back(item.rect);
         if (item.picture == "disc/plate") view.discItems.push_back(item.rect);
@@ -230,19 +292,7 @@ void Understand(ScreenView& view) {
         }
     }
     view.tray = tray;
-    for (const Rect& rect : view.heldItem) {
-        std::vector<Rect> apart;
-        Rect thing = rect;
-        for (const Rect& other : view.heldThings) {
-            const bool touches = Rect{other.min - 2.0F, other.max + 2.0F}.Overlaps(thing);
-            if (touches)
-                thing = {glm::min(thing.min, other.min), glm::max(thing.max, other.max)};
-            else
-                apart.push_back(other);
-        }
-        apart.push_back(thing);
-        view.heldThings = std::move(apart);
-    }
+    view.heldThings = HeldThings(view.heldItem, hands, view.size.x);
     std::ranges::sort(dots);
     view.stageDots = static_cast<int>(dots.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {

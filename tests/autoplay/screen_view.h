@@ -23,8 +23,19 @@ struct Drawn {
     /// World things are drawn by layer; the interface over them all, which this says.
     SortingLayer layer = SortingLayer::Default;
     bool overInterface = false;
+    /// How opaque it is drawn, from 0 to 1: a stain fades as it is wiped.
+    float alpha = 1;
     /// For an image: the share of its box that it fills, from the left.
     float fill = 1;
+    /// For a sprite: the spot that its picture is drawn around, which for a hand is where it touches or points.
+    Vec2 pin{};
+};
+
+/// A thing that the game shows as the current tool.
+struct SeenHeld {
+    Rect rect;
+    /// Where it works: the middle of the tool, or where a hand that holds nothing drawn apart touches.
+    Vec2 at;
 };
 
 /// A button that a finger could press now, and the pictures and texts drawn on it.
@@ -55,8 +66,8 @@ struct ScreenView {
     /// The tool that the game shows as current: drawn lifted over the customer and the tray, on the front layer, and
     /// not the hint hand, a hand or an effect.
     std::vector<Rect> heldItem;
-    /// The same sprites gathered into things: those that touch make one.
-    std::vector<Rect> heldThings;
+    /// The same sprites gathered into things, those that touch making one, and the hands that hold nothing else.
+    std::vector<SeenHeld> heldThings;
     std::optional<Rect> tray;
     std::optional<SeenHint> hint;
     /// The dashed frames and rings that mark where to work.
@@ -80,7 +91,7 @@ struct ScreenView {
     std::optional<Rect> customer;
 
     /// The held thing nearest to `near`; without it, the one lifted furthest from the tray.
-    std::optional<Rect> Held(std::optional<Vec2> near = std::nullopt) const;
+    std::optional<SeenHeld> Held(std::optional<Vec2> near = std::nullopt) const;
     const SeenButton* Button(std::string_view part) const;
     /// A fingerprint of everything drawn, to tell whether a press changed anything.
     std::size_t Fingerprint() const;

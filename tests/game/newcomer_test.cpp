@@ -52,10 +52,10 @@ TEST(NewcomerView, SeesTheHintWhereItPointsAndTheToolThatIsLifted) {
     const float width = view.size.x;
     ASSERT_TRUE(view.hint);
     EXPECT_LT(Distance(view.hint->tip, OnScreen(LiftedTool()->Hint()->Target())), 0.05F * width);
-    const std::optional<Rect> held = view.Held();
+    const std::optional<SeenHeld> held = view.Held();
     ASSERT_TRUE(held);
     const Vec2 tool = OnScreen(LiftedTool()->Position());
-    EXPECT_LT(Distance(glm::clamp(tool, held->min, held->max), tool), 0.05F * width);
+    EXPECT_LT(Distance(glm::clamp(tool, held->rect.min, held->rect.max), tool), 0.05F * width);
     EXPECT_EQ(view.title, "Face wipe");
     EXPECT_EQ(view.currentStage, 0);
 }
@@ -81,7 +81,7 @@ TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
     for (const Vec2 press : newcomer.Presses()) {
         EXPECT_GT(Distance(press, *target), 0.05F * width) << "it pressed where only the hidden hint pointed";
     }
-    EXPECT_GT(Distance(newcomer.LastView().Held()->Centre(), *target), 0.05F * width)
+    EXPECT_GT(Distance(newcomer.LastView().Held()->at, *target), 0.05F * width)
         << "it brought the tool to where only the hidden hint pointed";
 }
 
