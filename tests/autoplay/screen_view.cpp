@@ -152,31 +152,43 @@ bool Touch(const Rect& a, const Rect& b) {
     return Rect{a.min - 2.0F, a.max + 2.0F}.Overlaps(b);
 }
 
-/// Sprites that touch make one thing.
-std::vector<Rect> Gather(const std::vector<Rect>& sprites) {
-    std::vector<Rect> things;
-    for (const Rect& rect : sprites) {
-        std::vector<Rect> apart;
-        Rect thing = rect;
-        for (const Rect& other : things) {
-            if (Touch(other, thing))
-                thing = Join(thing, other);
-            else
+/// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles.
+std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
+    struct Thing {
+        Rect rect;
+        const Drawn* largest;
+    };
+    const auto area = [](const Drawn* drawn) { return drawn->rect.Size().x * drawn->rect.Size().y; };
+    std::vector<Thing> things;
+    for (const Drawn* sprite : sprites) {
+        std::vector<Thing> apart;
+        Thing thing{sprite->rect, sprite};
+        for (const Thing& other : things) {
+            if (Touch(other.rect, thing.rect)) {
+                thing.rect = Join(thing.rect, other.rect);
+                if (area(other.largest) > area(thing.largest)) thing.largest = other.largest;
+            } else {
                 apart.push_back(other);
+            }
         }
         apart.push_back(thing);
         things = std::move(apart);
     }
-    return things;
+    std::vector<SeenHeld> held;
+    for (const Thing& thing : things) {
+        const Vec2 pin = thing.largest->pin;
+        held.push_back({thing.rect, thing.rect.Contains(pin) ? pin : thing.rect.Centre()});
+    }
+    return held;
 }
 
 /// The tools drawn lifted are held where they are; a hand that touches none of them is itself the tool, working
 /// where it touches, as a finger that rubs cream in or two hands that squeeze.
-std::vector<SeenHeld> HeldThings(const std::vector<Rect>& tools, const std::vector<const Drawn*>& hands, float width) {
+std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const std::vector<const Drawn*>& hands,
+                                 float width) {
     constexpr float kSameHand = 0.05F;
     constexpr float kTouchSize = 0.04F;
-    std::vector<SeenHeld> held;
-    for (const Rect& thing : Gather(tools)) held.push_back({thing, thing.Centre()});
+    std::vector<SeenHeld> held = Gather(tools);
     const std::size_t toolCount = held.size();
     for (const Drawn* hand : hands) {
         const auto holds = [&](const SeenHeld& thing) { return Touch(hand->rect, thing.rect); };
@@ -259,10 +271,14 @@ void Understand(ScreenView& view) {
     for (const Drawn& item : view.drawn) {
         if (item.picture.ends_with("/tray")) tray = Rect{item.rect.min - 4.0F, item.rect.max + 4.0F};
     }
+    std::vector<const Drawn*> tools;
     std::vector<const Drawn*> hands;
     for (const Drawn& item : view.drawn) {
         const Vec2 centre = item.rect.Centre();
-        if (IsHeld(item, tray)) view.heldItem.push_back(item.rect);
+        if (IsHeld(item, tray)) {
+            view.heldItem.push_back(item.rect);
+            tools.push_back(&item);
+        }
         if (IsHoldingHand(item, tray)) hands.push_back(&item);
         if (StartsWith(item.picture, "hint/")) {
             // The hint hand is drawn around its fingertip.
@@ -292,7 +308,7 @@ void Understand(ScreenView& view) {
         }
     }
     view.tray = tray;
-    view.heldThings = HeldThings(view.heldItem, hands, view.size.x);
+    view.heldThings = HeldThings(tools, hands, view.size.x);
     std::ranges::sort(dots);
     view.stageDots = static_cast<int>(dots.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {

@@ -34,7 +34,8 @@ struct Drawn {
 /// A thing that the game shows as the current tool.
 struct SeenHeld {
     Rect rect;
-    /// Where it works: the middle of the tool, or where a hand that holds nothing drawn apart touches.
+    /// Where it works: where the tool's picture is pinned, as a brush at its bristles, or where a hand that holds
+    /// nothing drawn apart touches.
     Vec2 at;
 };
 
