@@ -22,6 +22,8 @@ constexpr float kLiftSeconds = 0.3F;
 constexpr float kRubHalf = 0.06F;
 /// Nothing says what to do for this long, and the newcomer is lost.
 constexpr float kLostSeconds = 3;
+/// So long after the screen last changed, what it points at is taken to mean something else.
+constexpr double kCueGivesUp = 8;
 constexpr float kReadSeconds = 1.5F;
 constexpr float kWorkSeconds = 1.6F;
 constexpr float kTapAgainSeconds = 0.8F;
@@ -175,7 +177,8 @@ bool Newcomer::Works() const {
 void Newcomer::Decide() {
     const auto elapsed = static_cast<float>(Now() - std::exchange(lastDecision_, Now()));
     std::optional<Plan> next = Answer();
-    if (!next) next = Cue();
+    // A cue that has been followed a while to no effect is not understood, and the newcomer tries other things.
+    if (!next && Now() - lastChange_ < kCueGivesUp) next = Cue();
     if (next) {
         idle_ = 0;
         return Adopt(*next);
@@ -327,7 +330,10 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
             }
             break;
         default:
-            if (view_.hint) return Plan{.act = Act::Tap, .point = view_.hint->tip, .why = "tap what blinks"};
+            if (view_.hint) {
+                return Plan{
+                    .act = Act::Hold, .point = view_.hint->tip, .seconds = kWorkSeconds, .why = "press what blinks"};
+            }
             if (!view_.frames.empty()) {
                 return Plan{.act = Act::Tap, .point = view_.frames.front().Centre(), .why = "tap the frame"};
             }
@@ -421,7 +427,8 @@ void Newcomer::Drag(float seconds) {
         // There: it works the spot a moment, in small circles, then lets go, as one would put a thing down.
         atGoal_ += seconds;
         if (atGoal_ > plan_.seconds && !Works()) {
-            drop_ = std::pair(at, Now());
+            // Only a thing that came along is let go there; a finger alone puts nothing down.
+            if (Carries()) drop_ = std::pair(at, Now());
             Release();
             plan_ = {};
             return;
