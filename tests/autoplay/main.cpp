@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/screen_size.h"
+#include "autoplay/newcomer.h"
 #include "autoplay/player.h"
 #include "core/data/game_data.h"
 
@@ -19,7 +20,7 @@ void Declare(CLI::App& command, autoplay::Settings& settings) {
     };
     const auto setSize = [&settings](const std::string& size) { settings.size = *app::ParseScreenSize(size); };
     const std::map<std::string, Style> styles{
-        {"careful", Style::careful}, {"slow", Style::slow}, {"clumsy", Style::clumsy}};
+        {"careful", Style::careful}, {"slow", Style::slow}, {"clumsy", Style::clumsy}, {"newcomer", Style::newcomer}};
     const std::map<std::string, Ads> ads{{"watch", Ads::watch}, {"skip", Ads::skip}, {"offline", Ads::offline}};
 
     command.add_option_function<std::string>("--level", setLevel, "1 to 14, or all")
@@ -36,6 +37,18 @@ void Declare(CLI::App& command, autoplay::Settings& settings) {
     command.add_option("--shots", settings.shots, "Save frames in this folder");
 }
 
+/// One line a level, its fields split by " | ", so that runs can be put in a table.
+int PlayAsNewcomer(autoplay::Launched& game) {
+    autoplay::Newcomer newcomer(game);
+    for (int played = 0; played < game.settings.levelCount; ++played) {
+        const autoplay::NewcomerReport report = newcomer.PlayLevel();
+        fmt::print("newcomer | level {} | {:.1f} s | slowest {} | {:.1f} s | lost {}\n", report.level, report.seconds,
+                   report.slowestTool, report.slowestSeconds, report.lost);
+    }
+    fmt::print("next is level {}\n", GameData::lvId() + 1);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -45,6 +58,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command, argc, argv);
 
     autoplay::Launched game(settings);
+    if (settings.style == Style::newcomer) return PlayAsNewcomer(game);
     autoplay::Player player(game);
     for (int played = 0; played < settings.levelCount; ++played) {
         const autoplay::LevelReport report = player.PlayLevel();

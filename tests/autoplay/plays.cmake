@@ -43,3 +43,15 @@ lumora_play(Soak.Seed63141 --level 14 --style clumsy --seed 63141 --fps 96 --siz
 # The scissors, touched as they came up to the finger, hung between it and their home with no cut to come:
 lumora_play(Soak.Seed108147 --level 14 --style clumsy --seed 108147 --fps 97 --size 720x1680 --ads offline --language zh
             --restarts 1 --draw-every 5)
+
+# A newcomer plays from what the screen draws alone, and fails where the screen would lead a person astray. It does not
+# finish yet, so its games stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set.
+option(LUMORA_NEWCOMER_PLAYS "Run the newcomer's games among the tests" OFF)
+foreach(level RANGE 1 14)
+    lumora_play(Newcomer.Level${level} --level ${level} --style newcomer --fps 30 --seed ${level})
+    list(APPEND newcomer_plays Play.Newcomer.Level${level})
+endforeach()
+lumora_play(Newcomer.Barbershop --scene Barbershop --style newcomer --fps 30)
+if(NOT LUMORA_NEWCOMER_PLAYS)
+    set_tests_properties(${newcomer_plays} Play.Newcomer.Barbershop PROPERTIES DISABLED TRUE)
+endif()

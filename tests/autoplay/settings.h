@@ -8,7 +8,7 @@
 
 namespace autoplay {
 
-enum class Style { careful, slow, clumsy };
+enum class Style { careful, slow, clumsy, newcomer };
 enum class Ads { watch, skip, offline };
 
 /// One run of the autoplayer.

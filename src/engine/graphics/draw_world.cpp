@@ -9,59 +9,39 @@
 #include "engine/scene/world.h"
 
 namespace engine {
-namespace {
 
-/// Everything that takes part in a frame, in the order in which it is drawn.
-class DrawList {
-public:
-    DrawList() {
-        Collect(World::Current().Root(), kWhite);
-        std::ranges::stable_sort(items_, {}, [](const Item& item) {
-            return std::tuple(item.drawable->layer, item.drawable->order, -item.z);
-        });
-        std::ranges::stable_sort(overlays, {}, &Overlay::sortingOrder);
+DrawList::DrawList() {
+    Collect(World::Current().Root(), kWhite);
+    std::ranges::stable_sort(
+        items_, {}, [](const Item& item) { return std::tuple(item.drawable->layer, item.drawable->order, -item.z); });
+    std::ranges::stable_sort(overlays, {}, &Overlay::sortingOrder);
+}
+
+void DrawList::Draw(Renderer& renderer, const Camera& camera) const {
+    renderer.Begin(camera.target.texture.get(), camera.background);
+    View view = camera.GetView();
+    for (const Item& item : items_) {
+        if (item.drawable->layer > camera.frontLayer) break;
+        view.tint = item.tint;
+        item.drawable->Guard([&] { item.drawable->Draw(renderer, view); });
     }
+}
 
-    void Draw(Renderer& renderer, const Camera& camera) const {
-        renderer.Begin(camera.target.texture.get(), camera.background);
-        View view = camera.GetView();
-        for (const Item& item : items_) {
-            if (item.drawable->layer > camera.frontLayer) break;
-            view.tint = item.tint;
-            item.drawable->Guard([&] { item.drawable->Draw(renderer, view); });
+void DrawList::Collect(const Node& node, Color tint) {
+    if (!node.IsActive()) return;
+    if (const auto own = node.Get<Tint>(); own && own->IsEnabled()) tint = tint * own->color;
+    for (const auto& component : node.Components()) {
+        if (!component->IsRunning()) continue;
+        if (auto* drawable = component->As<Drawable>()) {
+            items_.push_back({drawable, node.Position().z, tint});
+        } else if (auto* overlay = component->As<Overlay>()) {
+            overlays.push_back(overlay);
+        } else if (auto* camera = component->As<Camera>(); camera && camera->target.texture) {
+            targetCameras.push_back(camera);
         }
     }
-
-    std::vector<const Camera*> targetCameras;
-    std::vector<Overlay*> overlays;
-
-private:
-    struct Item {
-        Drawable* drawable;
-        float z;
-        Color tint;
-    };
-
-    void Collect(const Node& node, Color tint) {
-        if (!node.IsActive()) return;
-        if (const auto own = node.Get<Tint>(); own && own->IsEnabled()) tint = tint * own->color;
-        for (const auto& component : node.Components()) {
-            if (!component->IsRunning()) continue;
-            if (auto* drawable = component->As<Drawable>()) {
-                items_.push_back({drawable, node.Position().z, tint});
-            } else if (auto* overlay = component->As<Overlay>()) {
-                overlays.push_back(overlay);
-            } else if (auto* camera = component->As<Camera>(); camera && camera->target.texture) {
-                targetCameras.push_back(camera);
-            }
-        }
-        for (const auto& child : node.Children()) Collect(*child, tint);
-    }
-
-    std::vector<Item> items_;
-};
-
-}  // namespace
+    for (const auto& child : node.Children()) Collect(*child, tint);
+}
 
 void DrawCamera(Renderer& renderer, const Camera& camera) {
     DrawList().Draw(renderer, camera);

@@ -1,0 +1,628 @@
+#include "autoplay/newcomer.h"
+
+#include <fmt/format.h>
+
+#include <numbers>
+
+#include "autoplay/prompt.h"
+#include "core/data/game_data.h"
+#include "engine/scene/clock.h"
+
+namespace autoplay {
+namespace {
+
+// A hand and an eye: all lengths are shares of the screen's width.
+constexpr float kAimError = 0.025F;
+constexpr float kShortestReaction = 0.3F;
+constexpr float kLongestReaction = 0.5F;
+constexpr float kWidthsPerSecond = 1.2F;
+constexpr float kOnTheSpot = 0.03F;
+constexpr float kLiftsPerSecond = 0.04F;
+constexpr float kLiftSeconds = 0.3F;
+constexpr float kRubHalf = 0.06F;
+/// Nothing says what to do for this long, and the newcomer is lost.
+constexpr float kLostSeconds = 3;
+/// So long after the screen last changed, what it points at is taken to mean something else.
+constexpr double kCueGivesUp = 8;
+constexpr float kReadSeconds = 1.5F;
+constexpr float kWorkSeconds = 1.6F;
+constexpr float kTapAgainSeconds = 0.8F;
+constexpr float kEdge = 0.02F;
+/// Working a spot: small circles about it.
+constexpr float kCircle = 0.01F;
+constexpr float kCirclesPerSecond = 1.5F;
+/// Rubbing: how far apart its rows are, how fast it goes, and how much slower where the bar grows.
+constexpr float kRubRows = 0.07F;
+constexpr float kRubSpeed = 1.1F;
+constexpr float kLingers = 0.3F;
+/// A bar that grew this long ago still says that what the hand does works.
+constexpr float kWorksSeconds = 0.6F;
+/// A carried thing this far from the finger trails behind it, and the hand slows to this share of its pace.
+constexpr float kTrails = 0.1F;
+constexpr float kWaitingPace = 0.2F;
+/// Once the finger has moved this far within so many seconds, one sees whether the thing comes along.
+constexpr float kTellsCarrying = 0.03F;
+constexpr double kTellsCarryingSeconds = 0.25;
+/// How far back the eye compares where the hint was.
+constexpr double kHintLooks = 0.25;
+
+// What the detectors allow.
+constexpr float kFullBarSeconds = 1;
+constexpr float kHintGoneSeconds = 3;
+constexpr float kReachedHint = 0.15F;
+constexpr int kDeadPresses = 3;
+constexpr float kPressLooksAfter = 0.6F;
+constexpr float kFarFromFinger = 1.0F / 6;
+constexpr float kFarSeconds = 0.5F;
+constexpr int kRefusals = 3;
+constexpr float kDropLooksAfter = 1;
+constexpr double kSlowToolSeconds = 45;
+constexpr double kStallSeconds = 120;
+constexpr double kSlowerThanCareful = 2;
+constexpr float kTravel = 0.02F;
+
+/// Game seconds that the careful player takes at 540x960 and 60 fps, seed 1: the barbershop, then levels 1 to 14.
+constexpr std::array<double, 15> kCarefulSeconds{120, 138, 142, 145, 143, 137, 147, 141,
+                                                 149, 146, 141, 149, 146, 150, 164};
+
+bool Near(Vec2 a, Vec2 b, float reach) {
+    return Distance(a, b) <= reach;
+}
+
+}  // namespace
+
+double CarefulSeconds(int level) {
+    return kCarefulSeconds.at(static_cast<std::size_t>(level));
+}
+
+Newcomer::Newcomer(Launched& game, std::function<void()> beforeLook)
+    : game_(game), beforeLook_(std::move(beforeLook)), random_(game.settings.seed) {}
+
+double Newcomer::Now() const {
+    return Global<Clock>().now;
+}
+
+NewcomerReport Newcomer::PlayLevel() {
+    const auto isLoaded = [] { return static_cast<bool>(TrayHolder()); };
+    while (!isLoaded()) PlayFrame();
+    const int level = core::GameData::lvId();
+    report_ = {.level = game_.settings.scene.empty() ? level + 1 : 0};
+    levelStart_ = lastChange_ = Now();
+    toolSeconds_.clear();
+    const int lostBefore = lostTotal_;
+    for (const Ref<core::RoleItem> holder = TrayHolder(); holder;) PlayFrame();
+    while (!isLoaded()) PlayFrame();
+    report_.seconds = Now() - levelStart_;
+    report_.lost = lostTotal_ - lostBefore;
+    for (const auto& [tool, seconds] : toolSeconds_) {
+        if (seconds > report_.slowestSeconds) report_ = {report_.level, report_.seconds, tool, seconds, report_.lost};
+    }
+    return report_;
+}
+
+void Newcomer::PlayUntil(const std::function<bool()>& done, double seconds) {
+    const double until = Now() + seconds;
+    while (!done()) {
+        if (Now() > until) throw std::runtime_error(fmt::format("newcomer: not done within {:.0f} s", seconds));
+        PlayFrame();
+    }
+}
+
+void Newcomer::PlayFrame() {
+    if (beforeLook_) beforeLook_();
+    before_ = std::move(view_);
+    view_ = LookAtScreen();
+    const float seconds = FrameTime();
+    Watch();
+    untilDecision_ -= seconds;
+    if (untilDecision_ <= 0) {
+        Decide();
+        untilDecision_ = random_.Float(kShortestReaction, kLongestReaction);
+    }
+    Act(seconds);
+    planAge_ += seconds;
+    game_.Step(seconds);
+}
+
+// Everything that it notices on every frame, whatever it is doing.
+void Newcomer::Watch() {
+    TrackHint();
+    WatchGrab();
+    if (view_.title != title_) {
+        if (!title_.empty()) toolSeconds_[title_] += Now() - titleSince_;
+        title_ = view_.title;
+        titleSince_ = lastChange_ = Now();
+        deadPresses_ = refusals_ = 0;
+    }
+    if (view_.bar != before_.bar || view_.hint.has_value() != before_.hint.has_value()) lastChange_ = Now();
+    if (view_.bar && before_.bar && *view_.bar > *before_.bar) {
+        barGrew_ = Now();
+        if (plan_.tried >= 0) worked_ = plan_.tried;
+    }
+    CheckBar();
+    CheckPresses();
+    CheckHintLoss();
+    CheckCarry();
+    CheckDrop();
+    CheckTime();
+}
+
+void Newcomer::TrackHint() {
+    if (!view_.hint) {
+        hint_.tips.clear();
+        hint_.travelling = false;
+        hint_.restsAt.reset();
+        return;
+    }
+    const Vec2 tip = view_.hint->tip;
+    hint_.tips.emplace_back(Now(), tip);
+    while (hint_.tips.size() > 2 && hint_.tips.front().first < Now() - kHintLooks) hint_.tips.pop_front();
+    const bool moving = !Near(hint_.tips.front().second, tip, kTravel * Width());
+    if (moving && !hint_.travelling) {
+        hint_.from = hint_.restsAt ? *hint_.restsAt : hint_.tips.front().second;
+        hint_.to.reset();
+        hint_.restsAt.reset();
+    }
+    if (!moving && !hint_.restsAt) {
+        hint_.restsAt = tip;
+        if (hint_.from && !Near(*hint_.from, tip, kOnTheSpot * Width())) hint_.to = tip;
+    }
+    hint_.travelling = moving;
+}
+
+bool Newcomer::Works() const {
+    return view_.bar && Now() - barGrew_ < kWorksSeconds;
+}
+
+void Newcomer::Decide() {
+    const auto elapsed = static_cast<float>(Now() - std::exchange(lastDecision_, Now()));
+    std::optional<Plan> next = Answer();
+    // A cue that has been followed a while to no effect is not understood, and the newcomer tries other things.
+    if (!next && Now() - lastChange_ < kCueGivesUp) next = Cue();
+    if (next) {
+        idle_ = 0;
+        return Adopt(*next);
+    }
+    // The bar grows: whatever the hand does works, so it goes on; with the hand still, it rubs where it is.
+    if (Works()) {
+        idle_ = 0;
+        if (plan_.act != Act::Rest || !Holds()) return;
+        const Vec2 held = *HeldAt();
+        return Adopt(RubOver(Rect::Around(held, Vec2(2 * kRubHalf * Width())), "rub where the bar grows"));
+    }
+    idle_ += elapsed;
+    if (idle_ < kLostSeconds) {
+        // Still looking: what the hand was doing goes on a while.
+        if (plan_.act == Act::Tap || planAge_ > std::max(plan_.seconds, kWorkSeconds)) Adopt({});
+        return;
+    }
+    if (!view_.title.empty()) ++lostTotal_;
+    idle_ = 0;
+    Adopt(Repertoire(), true);
+}
+
+// A plan that goes on from the one before keeps its age and its aim.
+void Newcomer::Adopt(const Plan& next, bool afresh) {
+    const bool same = next.act == plan_.act && Near(next.point, plan_.point, kOnTheSpot * Width());
+    // A tap that changed nothing is tried again, after a while.
+    const bool again = same && next.act == Act::Tap && tapped_ && planAge_ > next.seconds + kTapAgainSeconds;
+    if (!same || afresh || again) {
+        // To take a thing elsewhere, the finger first lets go of what it does not hold.
+        const std::optional<SeenHeld> held = view_.Held(finger_.Position());
+        const bool holdsNothing = !held || !Near(held->at, finger_.Position(), kFarFromFinger * Width());
+        if (next.act == Act::Drag && holdsNothing) Release();
+        tapped_ = false;
+        planAge_ = 0;
+        atGoal_ = 0;
+        aimError_ = Vec2(random_.Float(-1, 1), random_.Float(-1, 1)) * kAimError * Width();
+    }
+    const float age = planAge_;
+    plan_ = next;
+    planAge_ = age;
+}
+
+// Panels, dialogs, cards, the story and discs, which ask a question with their buttons.
+std::optional<Newcomer::Plan> Newcomer::Answer() {
+    const auto tap = [](const SeenButton& button, std::string why) {
+        return Plan{.act = Act::Tap, .point = button.centre, .why = std::move(why)};
+    };
+    if (view_.panel || view_.title.empty()) {
+        const bool watch = game_.settings.ads == Ads::watch;
+        for (const char* part : {"accept", "Accept", "同意"}) {
+            if (const SeenButton* button = view_.Button(part)) return tap(*button, "accept");
+        }
+        if (watch) {
+            if (const SeenButton* button = view_.Button("video")) return tap(*button, "watch");
+        }
+        for (const char* part : {"next", "Next", "close", "cross"}) {
+            if (const SeenButton* button = view_.Button(part)) return tap(*button, part);
+        }
+    }
+    if (!view_.discItems.empty()) {
+        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) discChoice_ = random_.Index(view_.discItems.size());
+        return Plan{.act = Act::Tap, .point = view_.discItems[*discChoice_].Centre(), .why = "disc"};
+    }
+    discChoice_.reset();
+    if (view_.bubble) {
+        return Plan{.act = Act::Tap, .point = view_.bubble->Centre(), .seconds = kReadSeconds, .why = "story"};
+    }
+    return std::nullopt;
+}
+
+// What the screen points at: the hint hand, then a frame, then a button that finishes the work.
+std::optional<Newcomer::Plan> Newcomer::Cue() {
+    if (view_.hint) return FollowHint();
+    if (!view_.frames.empty() && Holds()) {
+        const Vec2 held = *HeldAt();
+        const Rect frame = *NearestFrame(held);
+        if (!frame.Contains(held)) return Plan{.act = Act::Drag, .point = frame.Centre(), .why = "frame"};
+        return RubOver(frame, "rub the frame");
+    }
+    if (const SeenButton* done = view_.Button("check")) {
+        if (view_.frames.empty() || planAge_ > kWorkSeconds) return Plan{.act = Act::Tap, .point = done->centre};
+    }
+    return std::nullopt;
+}
+
+// A hint that travels shows a thing being taken from where it starts to where it ends; one that rests shows where to
+// bring what is held, or where to press.
+std::optional<Newcomer::Plan> Newcomer::FollowHint() {
+    const std::optional<Vec2> goal = hint_.travelling ? hint_.to : hint_.restsAt;
+    // Until it has shown a whole journey, the eye follows it and the hand goes on.
+    if (!goal) return Plan{plan_};
+    if (Holds()) return Plan{.act = Act::Drag, .point = *goal, .seconds = kWorkSeconds, .why = "bring it to the hint"};
+    if (hint_.to && Near(*goal, *hint_.to, kOnTheSpot * Width())) {
+        return Plan{
+            .act = Act::Drag, .point = *goal, .from = hint_.from, .seconds = kWorkSeconds, .why = "follow the hint"};
+    }
+    return Plan{.act = Act::Hold, .point = *goal, .seconds = kWorkSeconds, .why = "press where it blinks"};
+}
+
+std::optional<Rect> Newcomer::NearestFrame(Vec2 to) const {
+    if (view_.frames.empty()) return std::nullopt;
+    return *std::ranges::min_element(view_.frames, {}, [&](const Rect& frame) { return Distance(frame.Centre(), to); });
+}
+
+// What people try when nothing on the screen says what to do, whatever the tool.
+Newcomer::Plan Newcomer::Repertoire() {
+    const std::optional<Vec2> held = HeldAt();
+    const int tries = 5;
+    // What worked the last time comes first.
+    if (worked_) repertoire_ = *std::exchange(worked_, std::nullopt);
+    for (int i = 0; i < tries; ++i) {
+        const int tried = repertoire_++ % tries;
+        if (std::optional<Plan> plan = Try(tried, held)) {
+            plan->tried = tried;
+            return *plan;
+        }
+    }
+    return {.act = Act::Tap, .point = view_.size * Vec2(0.5F, 0.55F), .why = "tap the middle"};
+}
+
+std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held) {
+    switch (tried) {
+        case 0:
+            if (held) return Plan{.act = Act::Hold, .point = *held, .seconds = kWorkSeconds, .why = "press the tool"};
+            break;
+        case 1:
+            if (!held) break;
+            if (const std::optional<Rect> frame = NearestFrame(*held)) {
+                return Plan{.act = Act::Drag, .point = frame->Centre(), .seconds = kWorkSeconds, .why = "to the frame"};
+            }
+            if (view_.face) {
+                return Plan{
+                    .act = Act::Drag, .point = view_.face->Centre(), .seconds = kWorkSeconds, .why = "to the face"};
+            }
+            break;
+        case 2: {
+            if (!held) break;
+            const std::optional<Rect> area = !view_.frames.empty() ? view_.frames.front() : view_.customer;
+            if (area) return RubOver(*area, "rub");
+            break;
+        }
+        case 3:
+            if (hint_.from && hint_.to) {
+                return Plan{.act = Act::Drag,
+                            .point = *hint_.to,
+                            .from = hint_.from,
+                            .seconds = kWorkSeconds,
+                            .why = "follow the hint"};
+            }
+            break;
+        default:
+            if (view_.hint) {
+                return Plan{
+                    .act = Act::Hold, .point = view_.hint->tip, .seconds = kWorkSeconds, .why = "press what blinks"};
+            }
+            if (!view_.frames.empty()) {
+                return Plan{.act = Act::Tap, .point = view_.frames.front().Centre(), .why = "tap the frame"};
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+// While it carries a thing, the eye stays on the one at the finger; before, on the one where the hint set out, or else
+// on what is lifted furthest from the tray.
+std::optional<SeenHeld> Newcomer::HeldNow() const {
+    return view_.Held(finger_.IsDown() ? finger_.Position() : hint_.to ? hint_.from : std::nullopt);
+}
+
+std::optional<Vec2> Newcomer::HeldAt() const {
+    const std::optional<SeenHeld> thing = HeldNow();
+    return thing ? std::optional(thing->at) : std::nullopt;
+}
+
+Vec2 Newcomer::Aim(Vec2 point) const {
+    return point + aimError_;
+}
+
+void Newcomer::PressAt(Vec2 point) {
+    const Vec2 inside = glm::clamp(point, Vec2(2), view_.size - 2.0F);
+    finger_.Press(inside);
+    presses_.push_back(inside);
+}
+
+void Newcomer::Release() {
+    if (!finger_.IsDown()) return;
+    finger_.Lift();
+}
+
+void Newcomer::Act(float seconds) {
+    if (lifted_ > 0) {
+        lifted_ -= seconds;
+        return;
+    }
+    switch (plan_.act) {
+        case Act::Rest:
+            return Release();
+        case Act::Tap:
+            if (finger_.IsDown()) return Release();
+            if (tapped_ || planAge_ < plan_.seconds) return;
+            tapped_ = true;
+            PressAt(Aim(plan_.point));
+            pendingPress_ = Press{finger_.Position(), before_.Fingerprint(), Now()};
+            return;
+        case Act::Hold:
+            return Hold();
+        case Act::Drag:
+            return Drag(seconds);
+        case Act::Rub:
+            return Rub(seconds);
+    }
+}
+
+// Presses and keeps the finger down, and longer while the bar grows.
+void Newcomer::Hold() {
+    const bool longer = planAge_ < plan_.seconds || Works();
+    if (!finger_.IsDown() && longer && !tapped_) {
+        tapped_ = true;
+        PressAt(Aim(plan_.point));
+        pendingPress_ = Press{finger_.Position(), before_.Fingerprint(), Now()};
+    }
+    if (!longer) Release();
+}
+
+// Brings the held item, where it is seen, to the point, by moving the finger as much as the item has still to go. With
+// nothing held yet, the finger goes down where the hint set out and heads for where it went.
+void Newcomer::Drag(float seconds) {
+    const std::optional<Vec2> held = HeldAt();
+    if (!finger_.IsDown()) {
+        if (held) {
+            PressAt(*held);
+        } else if (plan_.from) {
+            PressAt(Aim(*plan_.from));
+        }
+        grabbed_ = Grab{};
+        return;
+    }
+    if (random_.Float(0, 1) < kLiftsPerSecond * seconds) {
+        Release();
+        lifted_ = kLiftSeconds;
+        return;
+    }
+    const Vec2 goal = Aim(plan_.point);
+    const Vec2 at = Carries() ? *held : finger_.Position();
+    if (Near(at, goal, kOnTheSpot * Width())) {
+        // There: it works the spot a moment, in small circles, then lets go, as one would put a thing down.
+        atGoal_ += seconds;
+        if (atGoal_ > plan_.seconds && !Works()) {
+            // Only a thing that came along is let go there; a finger alone puts nothing down.
+            if (Carries()) drop_ = std::pair(at, Now());
+            Release();
+            plan_ = {};
+            return;
+        }
+        const float turn = atGoal_ * kCirclesPerSecond * 2 * std::numbers::pi_v<float>;
+        return MoveFinger(goal + Vec2(std::cos(turn), std::sin(turn)) * kCircle * Width() - at, seconds);
+    }
+    // A thing that trails behind is waited for, as an eye on it would have the hand do.
+    const bool trails = Carries() && !Near(at, finger_.Position(), kTrails * Width());
+    MoveFinger(goal - at, trails ? seconds * kWaitingPace : seconds);
+}
+
+// Every frame while the finger is down: whether the thing that it took hold of comes along. What does not move with
+// the finger is not being carried, and the finger no longer steers by it; what moves off from a finger that stays,
+// as a hand going back to the tray, goes its own way.
+void Newcomer::WatchGrab() {
+    const std::optional<Vec2> held = HeldAt();
+    if (!finger_.IsDown()) grabbed_.reset();
+    if (!grabbed_ || !held) return;
+    auto& seen = grabbed_->seen;
+    seen.push_back({Now(), finger_.Position(), *held});
+    while (seen.size() > 2 && seen.front().at < Now() - kTellsCarryingSeconds) seen.pop_front();
+    const Vec2 fingerWent = seen.back().finger - seen.front().finger;
+    const Vec2 thingWent = seen.back().thing - seen.front().thing;
+    const bool fingerMoved = glm::length(fingerWent) > kTellsCarrying * Width();
+    if (fingerMoved) grabbed_->carries = Distance(thingWent, fingerWent) < glm::length(fingerWent) / 2;
+    grabbed_->follows =
+        glm::dot(thingWent, finger_.Position() - *held) >= 0 || (fingerMoved && glm::dot(thingWent, fingerWent) > 0);
+}
+
+bool Newcomer::Carries() const {
+    return HeldAt() && grabbed_ && grabbed_->carries;
+}
+
+// At a hand's pace, and never off the glass.
+void Newcomer::MoveFinger(Vec2 step, float seconds) {
+    const float most = kWidthsPerSecond * Width() * seconds;
+    const Vec2 to = finger_.Position() + (glm::length(step) > most ? glm::normalize(step) * most : step);
+    finger_.MoveTo(glm::clamp(to, Vec2(kEdge * Width()), view_.size - kEdge * Width()));
+}
+
+// Back and forth across the area, row by row, down and up again, as one goes over a face so as to miss no spot; it
+// lingers where the bar grows.
+void Newcomer::Rub(float seconds) {
+    const std::optional<Vec2> held = HeldAt();
+    if (!finger_.IsDown()) {
+        if (!held) return;
+        PressAt(*held);
+        grabbed_ = Grab{};
+        rubbed_ = 0;
+        return;
+    }
+    if (planAge_ > plan_.seconds && !Works()) return Release();
+    rubbed_ += kRubSpeed * Width() * seconds * (Works() ? kLingers : 1);
+    const Vec2 goal = Along(RubPath(plan_.area), rubbed_);
+    MoveFinger(goal - (Carries() ? *held : finger_.Position()), seconds);
+}
+
+std::vector<Vec2> Newcomer::RubPath(const Rect& area) const {
+    const float gap = kRubRows * Width();
+    const int rows = 1 + static_cast<int>(std::ceil(area.Size().y / gap));
+    std::vector<Vec2> path;
+    for (int row = 0; row <= rows; ++row) {
+        const float y = std::max(area.max.y - static_cast<float>(row) * gap, area.min.y);
+        const bool rightward = row % 2 == 0;
+        path.emplace_back(rightward ? area.min.x : area.max.x, y);
+        path.emplace_back(rightward ? area.max.x : area.min.x, y);
+    }
+    return path;
+}
+
+// The point so far along the path, going back along it once at its end.
+Vec2 Newcomer::Along(const std::vector<Vec2>& path, float distance) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
+    if (length <= 0) return path.front();
+    float left = std::fmod(distance, 2 * length);
+    if (left > length) left = 2 * length - left;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float step = Distance(path[i - 1], path[i]);
+        if (left <= step) return path[i - 1] + (path[i] - path[i - 1]) * (step > 0 ? left / step : 0);
+        left -= step;
+    }
+    return path.back();
+}
+
+// A rub lasts once over the area and back.
+Newcomer::Plan Newcomer::RubOver(const Rect& area, std::string why) const {
+    const std::vector<Vec2> path = RubPath(area);
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
+    return {.act = Act::Rub,
+            .point = area.Centre(),
+            .area = area,
+            .seconds = std::max(kWorkSeconds, 2 * length / (kRubSpeed * Width())),
+            .why = std::move(why)};
+}
+
+// 1. A full bar, and nothing says what is left to do.
+void Newcomer::CheckBar() {
+    const bool full = view_.bar && *view_.bar >= 0.999F;
+    const bool showsMore = view_.hint || !view_.frames.empty() || view_.Button("check");
+    const bool same = view_.title == before_.title && Holds();
+    barFull_ = full && same && !showsMore ? barFull_ + FrameTime() : 0;
+    if (barFull_ > kFullBarSeconds) Fail("the bar reads full, and the tool neither ends nor shows what is left");
+}
+
+// 2. Presses where the hint points that change nothing on the screen.
+void Newcomer::CheckPresses() {
+    if (!pendingPress_ || Now() - pendingPress_->at < kPressLooksAfter) return;
+    const Press press = *std::exchange(pendingPress_, std::nullopt);
+    if (!view_.hint || !Near(view_.hint->tip, press.point, 2 * kAimError * Width())) return;
+    deadPresses_ = view_.Fingerprint() == press.before ? deadPresses_ + 1 : 0;
+    if (deadPresses_ >= kDeadPresses) Fail("three presses where the hint points change nothing");
+}
+
+// 3. The hint goes while the tool still waits for the player.
+void Newcomer::CheckHintLoss() {
+    // A hint that goes as the held item reaches it has done its work.
+    const std::optional<Vec2> held = HeldAt();
+    const bool reached = before_.hint && held && Near(*held, before_.hint->tip, kReachedHint * Width());
+    if (before_.hint && !view_.hint && !reached) {
+        hintGone_ = 0;
+        hintGoneTitle_ = view_.title;
+        hintGoneBar_ = view_.bar;
+    }
+    if (hintGone_ < 0) return;
+    const bool waits = Holds() && !(view_.bar && *view_.bar >= 0.999F) && view_.title == hintGoneTitle_;
+    const bool moved = view_.hint || !view_.frames.empty() || view_.bar != hintGoneBar_ || view_.Button("check");
+    if (!waits || moved) {
+        hintGone_ = -1;
+        return;
+    }
+    hintGone_ += FrameTime();
+    if (hintGone_ > kHintGoneSeconds) Fail("the hint went while the tool still waits");
+}
+
+// 4. What the finger carries is drawn far from it.
+void Newcomer::CheckCarry() {
+    const std::optional<Vec2> held = HeldAt();
+    const bool follows = held && lastHeld_ && !Near(*held, *lastHeld_, 0.5F) && grabbed_ && grabbed_->follows &&
+                         (plan_.act == Act::Drag || plan_.act == Act::Rub);
+    // A thing that shows up elsewhere is another one, not yet carried.
+    if (!held || !lastHeld_ || !Near(*held, *lastHeld_, kFarFromFinger * Width())) carried_ = false;
+    lastHeld_ = held;
+    const std::optional<SeenHeld> thing = HeldNow();
+    const Vec2 finger = finger_.Position();
+    const bool far =
+        thing && Distance(glm::clamp(finger, thing->rect.min, thing->rect.max), finger) > kFarFromFinger * Width();
+    // It carries the thing only once the thing has come to it: a tool that is still gliding there is not yet carried.
+    if (!finger_.IsDown()) carried_ = false;
+    if (thing && !far && finger_.IsDown()) carried_ = true;
+    if (follows && carried_ && far) {
+        farFromFinger_ += FrameTime();
+    } else if (!follows) {
+        farFromFinger_ = 0;
+    }
+    if (farFromFinger_ > kFarSeconds) Fail("the held item is drawn far from the finger that carries it");
+}
+
+// 5. An item let go inside the frame that the hint points at, and refused.
+void Newcomer::CheckDrop() {
+    if (!drop_ || Now() - drop_->second < kDropLooksAfter) return;
+    const Vec2 at = std::exchange(drop_, std::nullopt)->first;
+    const bool aimed = std::ranges::any_of(before_.frames, [&](const Rect& frame) {
+        return frame.Contains(at) && (!before_.hint || frame.Contains(before_.hint->tip));
+    });
+    const std::optional<Vec2> held = HeldAt();
+    const bool refused =
+        aimed && held && !Near(*held, at, kOnTheSpot * Width()) && view_.title == title_ && !view_.frames.empty();
+    if (!aimed) return;
+    refusals_ = refused ? refusals_ + 1 : 0;
+    if (refusals_ >= kRefusals) Fail("an item let go inside the frame that the hint points at is refused");
+}
+
+void Newcomer::CheckTime() {
+    if (!title_.empty() && Now() - titleSince_ + toolSeconds_[title_] > kSlowToolSeconds) {
+        Fail(fmt::format("the tool takes more than {:.0f} s", kSlowToolSeconds));
+    }
+    if (Now() - lastChange_ > kStallSeconds) Fail("stall: nothing changes");
+    const double careful = CarefulSeconds(report_.level);
+    if (careful > 0 && Now() - levelStart_ > kSlowerThanCareful * careful) {
+        Fail(fmt::format("the level takes more than twice the careful player's {:.0f} s", careful));
+    }
+}
+
+void Newcomer::Fail(const std::string& detector) {
+    const std::uint64_t frame = Global<Clock>().frame;
+    const std::string title = view_.title.empty() ? "no tool" : view_.title;
+    const std::string name = fmt::format("L{}-newcomer-failure-frame{}", report_.level, frame);
+    game_.Shoot(name);
+    throw std::runtime_error(fmt::format("newcomer: {}; level {}, tool '{}', frame {}, seed {}, doing '{}'{}", detector,
+                                         report_.level, title, frame, game_.settings.seed, plan_.why,
+                                         game_.settings.shots.empty() ? "" : ", saved as " + name));
+}
+
+}  // namespace autoplay

@@ -1,0 +1,319 @@
+#include "autoplay/screen_view.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_world.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/world_canvas.h"
+
+namespace autoplay {
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+Rect Cut(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::max(glm::max(a.min, b.min), glm::min(a.max, b.max))};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.Size().x <= 0 || rect.Size().y <= 0;
+}
+
+Rect Bounds(const std::vector<Vec2>& points) {
+    Rect rect{points.front(), points.front()};
+    for (const Vec2 point : points) rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    return rect;
+}
+
+/// What the frame draws, taken from the drawing's own list, each thing tested as the drawing tests it.
+class Walk {
+public:
+    explicit Walk(const Camera& camera) : view_(camera.GetView()), front_(camera.frontLayer) {}
+
+    std::vector<Drawn> Seen() const {
+        const DrawList list;
+        std::vector<Drawn> seen;
+        for (const DrawList::Item& item : list.Items()) {
+            if (item.drawable->layer > front_) break;
+            See(seen, *item.drawable, item.tint);
+        }
+        for (Overlay* overlay : list.overlays) {
+            if (dynamic_cast<Canvas*>(overlay) == nullptr) continue;
+            SeeWidgets(seen, overlay->GetNode(), Canvas::ScreenPlacement(), SortingLayer::UI, true);
+        }
+        return seen;
+    }
+
+private:
+    void See(std::vector<Drawn>& seen, Drawable& drawable, Color tint) const {
+        const auto add = [&](Drawn::Kind kind, const Rect& rect, std::string picture, float alpha, Vec2 pin = {}) {
+            const Rect onScreen = Cut(rect, view_.pixels);
+            if (IsEmpty(onScreen)) return;
+            seen.push_back({.kind = kind,
+                            .rect = onScreen,
+                            .picture = std::move(picture),
+                            .layer = drawable.layer,
+                            .alpha = std::min(alpha, 1.0F),
+                            .pin = pin});
+        };
+        if (const auto* sprite = dynamic_cast<SpriteRenderer*>(&drawable)) {
+            const float alpha = (sprite->color * tint).a;
+            if (!sprite->sprite || alpha <= 0) return;
+            const Transform toPixels = view_.toPixels * sprite->GetNode().ToWorld();
+            add(Drawn::Kind::Sprite, toPixels.Cover(sprite->sprite->Bounds()), sprite->sprite->name, alpha,
+                Vec2(toPixels.Point(Vec2(0))));
+        } else if (const auto* line = dynamic_cast<LineRenderer*>(&drawable)) {
+            const float alpha = (line->color * tint).a;
+            if (line->points.size() < 2 || line->width <= 0 || alpha <= 0) return;
+            std::vector<Vec2> points;
+            for (const Vec3& point : line->points) points.push_back(view_.toPixels.Point(Vec2(point)));
+            add(Drawn::Kind::Line, Bounds(points), line->sprite ? line->sprite->name : std::string(), alpha);
+        } else if (dynamic_cast<WorldCanvas*>(&drawable) != nullptr) {
+            Node& node = drawable.GetNode();
+            const Transform toScreen =
+                view_.toPixels * node.ToWorld() * Transform::Of({.scale = Vec3(1 / kTexelsPerUnit)});
+            SeeWidgets(seen, node, Placement{.toScreen = toScreen, .rect = Box::RectOf(node, Vec2(0)), .alpha = tint.a},
+                       drawable.layer, false);
+        }
+    }
+
+    /// As the interface draws its graphics: enabled, not clear, inside the clip that their ancestors impose.
+    void SeeWidgets(std::vector<Drawn>& seen, Node& root, const Placement& placement, SortingLayer layer,
+                    bool overInterface) const {
+        const Rect screen{Vec2(0), Vec2(Global<Screen>().size)};
+        placement.Walk(root, [&](const Node& node, const Placement& placed) {
+            const Ref<Graphic> graphic = node.Get<Graphic>();
+            const float alpha = graphic ? graphic->color.a * placed.alpha : 0;
+            if (!graphic || !graphic->IsEnabled() || alpha <= 0) return;
+            Drawn drawn{.layer = layer, .overInterface = overInterface, .alpha = std::min(alpha, 1.0F)};
+            Rect local = placed.rect;
+            if (const auto* image = dynamic_cast<const Image*>(graphic.Get())) {
+                drawn.kind = Drawn::Kind::Image;
+                drawn.picture = image->sprite ? image->sprite->name : std::string();
+                drawn.fill = std::clamp(image->fillAmount, 0.0F, 1.0F);
+                local = image->FilledPart(local);
+            } else if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) {
+                if (text->GetText().empty()) return;
+                drawn.kind = Drawn::Kind::Text;
+                drawn.picture = text->GetText();
+            }
+            Rect rect = Cut(placed.OnScreen(local), screen);
+            if (placed.clip) rect = Cut(rect, *placed.clip);
+            if (IsEmpty(rect)) return;
+            drawn.rect = rect;
+            seen.push_back(std::move(drawn));
+        });
+    }
+
+    View view_;
+    SortingLayer front_;
+};
+
+/// Tools wait in the tray, and a tool lies on the front layer also while it is offered there.
+bool IsInside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+bool IsLifted(const Drawn& drawn, const std::optional<Rect>& tray) {
+    if (drawn.kind != Drawn::Kind::Sprite || drawn.overInterface || drawn.layer != SortingLayer::UI) return false;
+    return !tray || !IsInside(drawn.rect, *tray);
+}
+
+bool IsHeld(const Drawn& drawn, const std::optional<Rect>& tray) {
+    if (!IsLifted(drawn, tray)) return false;
+    for (const char* other : {"hint/", "effects/", "hands/", "disc/", "story/"}) {
+        if (StartsWith(drawn.picture, other)) return false;
+    }
+    return true;
+}
+
+/// A hand in a pose, out of the tray: it holds the current tool, or is that tool. Its sleeve says nothing of where.
+bool IsHoldingHand(const Drawn& drawn, const std::optional<Rect>& tray) {
+    return IsLifted(drawn, tray) && StartsWith(drawn.picture, "hands/") && drawn.picture != "hands/sleeve";
+}
+
+Rect Join(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Touch(const Rect& a, const Rect& b) {
+    return Rect{a.min - 2.0F, a.max + 2.0F}.Overlaps(b);
+}
+
+/// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles.
+std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
+    struct Thing {
+        Rect rect;
+        const Drawn* largest;
+    };
+    const auto area = [](const Drawn* drawn) { return drawn->rect.Size().x * drawn->rect.Size().y; };
+    std::vector<Thing> things;
+    for (const Drawn* sprite : sprites) {
+        std::vector<Thing> apart;
+        Thing thing{sprite->rect, sprite};
+        for (const Thing& other : things) {
+            if (Touch(other.rect, thing.rect)) {
+                thing.rect = Join(thing.rect, other.rect);
+                if (area(other.largest) > area(thing.largest)) thing.largest = other.largest;
+            } else {
+                apart.push_back(other);
+            }
+        }
+        apart.push_back(thing);
+        things = std::move(apart);
+    }
+    std::vector<SeenHeld> held;
+    for (const Thing& thing : things) {
+        const Vec2 pin = thing.largest->pin;
+        held.push_back({thing.rect, thing.rect.Contains(pin) ? pin : thing.rect.Centre()});
+    }
+    return held;
+}
+
+/// The tools drawn lifted are held where they are; a hand that touches none of them is itself the tool, working
+/// where it touches, as a finger that rubs cream in or two hands that squeeze.
+std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const std::vector<const Drawn*>& hands,
+                                 float width) {
+    constexpr float kSameHand = 0.05F;
+    constexpr float kTouchSize = 0.04F;
+    std::vector<SeenHeld> held = Gather(tools);
+    const std::size_t toolCount = held.size();
+    for (const Drawn* hand : hands) {
+        const auto holds = [&](const SeenHeld& thing) { return Touch(hand->rect, thing.rect); };
+        if (std::any_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(toolCount), holds)) continue;
+        const auto same = [&](const SeenHeld& thing) { return Distance(thing.at, hand->pin) < kSameHand * width; };
+        if (std::any_of(held.begin() + static_cast<std::ptrdiff_t>(toolCount), held.end(), same)) continue;
+        held.push_back({Rect::Around(hand->pin, Vec2(kTouchSize * width)), hand->pin});
+    }
+    return held;
+}
+
+std::size_t Hash(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6U) + (seed >> 2U));
+}
+
+}  // namespace
+
+bool SeenButton::Shows(std::string_view part) const {
+    return std::ranges::any_of(shows, [&](const std::string& shown) { return shown.find(part) != std::string::npos; });
+}
+
+std::optional<SeenHeld> ScreenView::Held(std::optional<Vec2> near) const {
+    if (heldThings.empty()) return std::nullopt;
+    const Vec2 from = near ? *near : tray ? tray->Centre() : Vec2(size.x / 2, 0);
+    const auto distance = [&](const SeenHeld& thing) {
+        return Distance(glm::clamp(from, thing.rect.min, thing.rect.max), from);
+    };
+    return near ? *std::ranges::min_element(heldThings, {}, distance)
+                : *std::ranges::max_element(heldThings, {},
+                                            [&](const SeenHeld& thing) { return Distance(thing.at, from); });
+}
+
+const SeenButton* ScreenView::Button(std::string_view part) const {
+    const auto found = std::ranges::find_if(buttons, [&](const SeenButton& button) { return button.Shows(part); });
+    return found != buttons.end() ? &*found : nullptr;
+}
+
+std::size_t ScreenView::Fingerprint() const {
+    std::size_t print = 0;
+    for (const Drawn& item : drawn) {
+        if (StartsWith(item.picture, "hint/") || item.kind == Drawn::Kind::Line) continue;
+        print = Hash(print, std::hash<std::string>()(item.picture));
+        for (const float edge : {item.rect.min.x, item.rect.min.y, item.rect.max.x, item.rect.max.y}) {
+            print = Hash(print, static_cast<std::size_t>(std::lround(edge / 4)));
+        }
+    }
+    return print;
+}
+
+ScreenView LookAtScreen() {
+    ScreenView view;
+    view.size = Vec2(Global<Screen>().size);
+    if (const Ref<Camera> camera = Camera::Main(); camera && camera->IsRunning() && !camera->target.texture) {
+        view.drawn = Walk(*camera).Seen();
+    }
+    for (const Buttons::Pressable& pressable : Buttons::ListPressable()) {
+        SeenButton button{.centre = pressable.centre};
+        const std::optional<Placement> placed = Placement::Of(pressable.button->GetNode());
+        if (!placed) continue;
+        button.rect = placed->OnScreen(placed->rect);
+        // What is drawn on the button tells a person what it does.
+        placed->Walk(pressable.button->GetNode(), [&](const Node& node, const Placement&) {
+            if (const auto image = node.Get<Image>(); image && image->IsEnabled() && image->sprite) {
+                button.shows.push_back(image->sprite->name);
+            } else if (const auto text = node.Get<Text>(); text && text->IsEnabled()) {
+                button.shows.push_back(text->GetText());
+            }
+        });
+        view.buttons.push_back(std::move(button));
+    }
+    Understand(view);
+    return view;
+}
+
+void Understand(ScreenView& view) {
+    std::vector<float> dots;
+    float current = -1;
+    float titleHeight = 0;
+    std::optional<Rect> tray;
+    for (const Drawn& item : view.drawn) {
+        if (item.picture.ends_with("/tray")) tray = Rect{item.rect.min - 4.0F, item.rect.max + 4.0F};
+    }
+    std::vector<const Drawn*> tools;
+    std::vector<const Drawn*> hands;
+    for (const Drawn& item : view.drawn) {
+        const Vec2 centre = item.rect.Centre();
+        if (IsHeld(item, tray)) {
+            view.heldItem.push_back(item.rect);
+            tools.push_back(&item);
+        }
+        if (IsHoldingHand(item, tray)) hands.push_back(&item);
+        if (StartsWith(item.picture, "hint/")) {
+            // The hint hand is drawn around its fingertip.
+            view.hint = SeenHint{.rect = item.rect, .tip = item.pin, .pressing = item.picture == "hint/press"};
+        }
+        if (item.picture == "effects/dash" || item.picture == "effects/target") view.frames.push_back(item.rect);
+        if (item.picture == "disc/plate") view.discItems.push_back(item.rect);
+        if (item.picture == "ui/bar-fill") view.bar = item.fill;
+        if (item.picture == "ui/dot") dots.push_back(centre.x);
+        if (item.picture == "ui/dot-current") current = centre.x;
+        if (item.picture == "story/dialogue/box") view.bubble = item.rect;
+        const bool ofCustomer = !item.overInterface && StartsWith(item.picture, "customers/");
+        if (ofCustomer && item.picture.ends_with("/head")) view.face = item.rect;
+        if (ofCustomer && (item.picture.ends_with("/head") || item.picture.ends_with("/body"))) {
+            view.customer = view.customer ? Rect{glm::min(view.customer->min, item.rect.min),
+                                                 glm::max(view.customer->max, item.rect.max)}
+                                          : item.rect;
+        }
+        if (item.overInterface && item.kind == Drawn::Kind::Image && item.rect.Size().x > view.size.x * 0.6F &&
+            item.rect.Size().y > view.size.y * 0.3F) {
+            view.panel = true;
+        }
+        const bool topMiddle = centre.y > view.size.y * 0.8F && std::abs(centre.x - view.size.x / 2) < view.size.x / 5;
+        if (item.overInterface && item.kind == Drawn::Kind::Text && topMiddle && item.rect.Size().y > titleHeight) {
+            titleHeight = item.rect.Size().y;
+            view.title = item.picture;
+        }
+    }
+    view.tray = tray;
+    view.heldThings = HeldThings(tools, hands, view.size.x);
+    std::ranges::sort(dots);
+    view.stageDots = static_cast<int>(dots.size());
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        if (std::abs(dots[i] - current) < 1) view.currentStage = static_cast<int>(i);
+    }
+}
+
+}  // namespace autoplay
