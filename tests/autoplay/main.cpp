@@ -35,6 +35,7 @@ void Declare(CLI::App& command, autoplay::Settings& settings) {
     command.add_option("--restarts", settings.restarts, "Start the level or the game over this often, at any moment");
     command.add_option("--draw-every", settings.drawEvery, "Draw a frame every so many seconds");
     command.add_option("--shots", settings.shots, "Save frames in this folder");
+    command.add_flag("--trace", settings.trace, "Print every decision of the newcomer and what it saw");
 }
 
 /// One line a level, its fields split by " | ", so that runs can be put in a table.

@@ -87,7 +87,7 @@ NewcomerReport Newcomer::PlayLevel() {
     while (!isLoaded()) PlayFrame();
     const int level = core::GameData::lvId();
     report_ = {.level = game_.settings.scene.empty() ? level + 1 : 0};
-    levelStart_ = lastChange_ = Now();
+    levelStart_ = lastChange_ = newCue_ = Now();
     toolSeconds_.clear();
     const int lostBefore = lostTotal_;
     for (const Ref<core::RoleItem> holder = TrayHolder(); holder;) PlayFrame();
@@ -117,6 +117,7 @@ void Newcomer::PlayFrame() {
     untilDecision_ -= seconds;
     if (untilDecision_ <= 0) {
         Decide();
+        if (game_.settings.trace) Trace();
         untilDecision_ = random_.Float(kShortestReaction, kLongestReaction);
     }
     Act(seconds);
@@ -131,10 +132,13 @@ void Newcomer::Watch() {
     if (view_.title != title_) {
         if (!title_.empty()) toolSeconds_[title_] += Now() - titleSince_;
         title_ = view_.title;
-        titleSince_ = lastChange_ = Now();
+        titleSince_ = lastChange_ = newCue_ = Now();
+        cueSpots_.clear();
+        fruitless_.clear();
         deadPresses_ = refusals_ = 0;
     }
     if (view_.bar != before_.bar || view_.hint.has_value() != before_.hint.has_value()) lastChange_ = Now();
+    NoteNewCue();
     if (view_.bar && before_.bar && *view_.bar > *before_.bar) {
         barGrew_ = Now();
         if (plan_.tried >= 0) worked_ = plan_.tried;
@@ -145,6 +149,17 @@ void Newcomer::Watch() {
     CheckCarry();
     CheckDrop();
     CheckTime();
+}
+
+// A hint that comes back to the spot where it was, as it does whenever the tool is let go, says nothing new: only the
+// bar moving, a hint at another spot or other frames do.
+void Newcomer::NoteNewCue() {
+    const bool barMoved = view_.bar && before_.bar && std::abs(*view_.bar - *before_.bar) > 0;
+    const bool framesChanged = view_.frames.size() != before_.frames.size();
+    const auto seen = [&](Vec2 spot) { return Near(spot, *hint_.restsAt, kReachedHint * Width()); };
+    const bool hintMoved = hint_.restsAt && std::ranges::none_of(cueSpots_, seen);
+    if (hintMoved) cueSpots_.push_back(*hint_.restsAt);
+    if (barMoved || framesChanged || hintMoved) newCue_ = Now();
 }
 
 void Newcomer::TrackHint() {
@@ -177,8 +192,13 @@ bool Newcomer::Works() const {
 void Newcomer::Decide() {
     const auto elapsed = static_cast<float>(Now() - std::exchange(lastDecision_, Now()));
     std::optional<Plan> next = Answer();
-    // A cue that has been followed a while to no effect is not understood, and the newcomer tries other things.
-    if (!next && Now() - lastChange_ < kCueGivesUp) next = Cue();
+    // A cue that has been followed a while to no effect is not understood, and the newcomer tries other things. A
+    // hint that kept pointing at one spot is from then on taken to mean nothing there.
+    if (Now() - newCue_ >= kCueGivesUp && view_.hint && hint_.restsAt && !Fruitless()) {
+        fruitless_.push_back(*hint_.restsAt);
+        newCue_ = Now();
+    }
+    if (!next && Now() - newCue_ < kCueGivesUp) next = Cue();
     if (next) {
         idle_ = 0;
         return Adopt(*next);
@@ -199,6 +219,38 @@ void Newcomer::Decide() {
     if (!view_.title.empty()) ++lostTotal_;
     idle_ = 0;
     Adopt(Repertoire(), true);
+}
+
+namespace {
+
+std::string Show(Vec2 point) {
+    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+std::string Show(const Rect& rect) {
+    return fmt::format("[{}-{}]", Show(rect.min), Show(rect.max));
+}
+
+template <typename T>
+std::string Show(const std::optional<T>& value) {
+    return value ? Show(*value) : "-";
+}
+
+}  // namespace
+
+// One line a decision: what it saw, and what the hand does next.
+void Newcomer::Trace() const {
+    std::string held;
+    for (const SeenHeld& thing : view_.heldThings) held += fmt::format(" {}@{}", Show(thing.rect), Show(thing.at));
+    std::string frames;
+    for (const Rect& frame : view_.frames) frames += " " + Show(frame);
+    frames += " stains";
+    for (const Rect& stain : view_.stains) frames += " " + Show(stain);
+    fmt::print(stderr, "{:.2f} '{}' bar {} hint {}{} rests {} from {} to {} frames{} held{} finger {}{} | {} {} {}\n",
+               Now(), view_.title, view_.bar ? fmt::format("{:.3f}", *view_.bar) : "-",
+               view_.hint ? Show(view_.hint->tip) : "-", hint_.travelling ? " travelling" : "", Show(hint_.restsAt),
+               Show(hint_.from), Show(hint_.to), frames, held, finger_.IsDown() ? "down " : "up ",
+               Show(finger_.Position()), static_cast<int>(plan_.act), plan_.why, Show(plan_.point));
 }
 
 // A plan that goes on from the one before keeps its age and its aim.
@@ -251,13 +303,15 @@ std::optional<Newcomer::Plan> Newcomer::Answer() {
 
 // What the screen points at: the hint hand, then a frame, then a button that finishes the work.
 std::optional<Newcomer::Plan> Newcomer::Cue() {
-    if (view_.hint) return FollowHint();
+    if (view_.hint && !Fruitless()) return FollowHint();
     if (!view_.frames.empty() && Holds()) {
         const Vec2 held = *HeldAt();
         const Rect frame = *NearestFrame(held);
         if (!frame.Contains(held)) return Plan{.act = Act::Drag, .point = frame.Centre(), .why = "frame"};
         return RubOver(frame, "rub the frame");
     }
+    // Dirt left on her is rubbed with whatever is in hand.
+    if (!view_.stains.empty() && Holds()) return RubOver(*NearestStain(*HeldAt()), "rub the dirt");
     if (const SeenButton* done = view_.Button("check")) {
         if (view_.frames.empty() || planAge_ > kWorkSeconds) return Plan{.act = Act::Tap, .point = done->centre};
     }
@@ -276,6 +330,16 @@ std::optional<Newcomer::Plan> Newcomer::FollowHint() {
             .act = Act::Drag, .point = *goal, .from = hint_.from, .seconds = kWorkSeconds, .why = "follow the hint"};
     }
     return Plan{.act = Act::Hold, .point = *goal, .seconds = kWorkSeconds, .why = "press where it blinks"};
+}
+
+bool Newcomer::Fruitless() const {
+    const auto there = [&](Vec2 spot) { return view_.hint && Near(spot, view_.hint->tip, kReachedHint * Width()); };
+    return std::ranges::any_of(fruitless_, there);
+}
+
+std::optional<Rect> Newcomer::NearestStain(Vec2 to) const {
+    if (view_.stains.empty()) return std::nullopt;
+    return *std::ranges::min_element(view_.stains, {}, [&](const Rect& stain) { return Distance(stain.Centre(), to); });
 }
 
 std::optional<Rect> Newcomer::NearestFrame(Vec2 to) const {
@@ -316,7 +380,8 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
             break;
         case 2: {
             if (!held) break;
-            const std::optional<Rect> area = !view_.frames.empty() ? view_.frames.front() : view_.customer;
+            std::optional<Rect> area = NearestStain(*held);
+            if (!area) area = !view_.frames.empty() ? view_.frames.front() : view_.customer;
             if (area) return RubOver(*area, "rub");
             break;
         }

@@ -73,6 +73,7 @@ private:
     void PlayFrame();
     void Watch();
     void Decide();
+    void Trace() const;
     void Adopt(const Plan& next, bool afresh = false);
     std::optional<Plan> Answer();
     std::optional<Plan> Cue();
@@ -88,6 +89,7 @@ private:
     Plan RubOver(const Rect& area, std::string why) const;
     void PressAt(Vec2 point);
     void Release();
+    void NoteNewCue();
     void TrackHint();
     void CheckBar();
     void CheckPresses();
@@ -104,6 +106,9 @@ private:
     /// The bar grew a moment ago: whatever the hand does works.
     bool Works() const;
     std::optional<Rect> NearestFrame(Vec2 to) const;
+    std::optional<Rect> NearestStain(Vec2 to) const;
+    /// The hint points where following it did nothing.
+    bool Fruitless() const;
     void WatchGrab();
     bool Carries() const;
     void MoveFinger(Vec2 step, float seconds);
@@ -172,6 +177,12 @@ private:
     std::map<std::string, double> toolSeconds_;
     double levelStart_ = 0;
     double lastChange_ = 0;
+    /// When the screen last said something new: the bar moved, or a hint or frames showed up elsewhere.
+    double newCue_ = 0;
+    /// Where the hint has rested for the current tool.
+    std::vector<Vec2> cueSpots_;
+    /// Where the hint pointed while following it did nothing, for the current tool.
+    std::vector<Vec2> fruitless_;
     double barGrew_ = -1;
 };
 

@@ -36,6 +36,31 @@ Rect Bounds(const std::vector<Vec2>& points) {
     return rect;
 }
 
+/// Pictures that a person takes for dirt on the skin or clothes.
+bool IsStain(std::string_view picture) {
+    return StartsWith(picture, "customers/") && picture.find("/mud-") != std::string_view::npos;
+}
+
+/// The texels of a stain that still show, as the eye picks out the specks left: a box around those that are not
+/// nearly clear, looked at every few texels as the eye would not tell single ones apart.
+std::optional<Rect> ShownPart(Texture& texture, const Sprite& sprite) {
+    constexpr int kEvery = 3;
+    constexpr std::uint8_t kClear = 40;
+    const Bitmap& pixels = texture.Pixels();
+    int left = pixels.Width(), bottom = pixels.Height(), right = -1, top = -1;
+    for (int y = 0; y < pixels.Height(); y += kEvery) {
+        for (int x = 0; x < pixels.Width(); x += kEvery) {
+            if (pixels.At(x, y).a <= kClear) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    return Rect{sprite.TexelToLocal(Vec2(left, bottom)), sprite.TexelToLocal(Vec2(right + kEvery, top + kEvery))};
+}
+
 /// What the frame draws, taken from the drawing's own list, each thing tested as the drawing tests it.
 class Walk {
 public:
@@ -59,20 +84,25 @@ private:
     void See(std::vector<Drawn>& seen, Drawable& drawable, Color tint) const {
         const auto add = [&](Drawn::Kind kind, const Rect& rect, std::string picture, float alpha, Vec2 pin = {}) {
             const Rect onScreen = Cut(rect, view_.pixels);
-            if (IsEmpty(onScreen)) return;
+            if (IsEmpty(onScreen)) return false;
             seen.push_back({.kind = kind,
                             .rect = onScreen,
                             .picture = std::move(picture),
                             .layer = drawable.layer,
                             .alpha = std::min(alpha, 1.0F),
                             .pin = pin});
+            return true;
         };
         if (const auto* sprite = dynamic_cast<SpriteRenderer*>(&drawable)) {
             const float alpha = (sprite->color * tint).a;
             if (!sprite->sprite || alpha <= 0) return;
             const Transform toPixels = view_.toPixels * sprite->GetNode().ToWorld();
-            add(Drawn::Kind::Sprite, toPixels.Cover(sprite->sprite->Bounds()), sprite->sprite->name, alpha,
-                Vec2(toPixels.Point(Vec2(0))));
+            const bool added = add(Drawn::Kind::Sprite, toPixels.Cover(sprite->sprite->Bounds()), sprite->sprite->name,
+                                   alpha, Vec2(toPixels.Point(Vec2(0))));
+            if (added && IsStain(sprite->sprite->name) && sprite->sprite->texture) {
+                const std::optional<Rect> shown = ShownPart(*sprite->sprite->texture, *sprite->sprite);
+                if (shown) seen.back().shown = Cut(toPixels.Cover(*shown), view_.pixels);
+            }
         } else if (const auto* line = dynamic_cast<LineRenderer*>(&drawable)) {
             const float alpha = (line->color * tint).a;
             if (line->points.size() < 2 || line->width <= 0 || alpha <= 0) return;
@@ -286,6 +316,7 @@ void Understand(ScreenView& view) {
         }
         if (item.picture == "effects/dash" || item.picture == "effects/target") view.frames.push_back(item.rect);
         if (item.picture == "disc/plate") view.discItems.push_back(item.rect);
+        if (item.shown && !IsEmpty(*item.shown)) view.stains.push_back(*item.shown);
         if (item.picture == "ui/bar-fill") view.bar = item.fill;
         if (item.picture == "ui/dot") dots.push_back(centre.x);
         if (item.picture == "ui/dot-current") current = centre.x;

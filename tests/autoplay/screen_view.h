@@ -29,6 +29,9 @@ struct Drawn {
     float fill = 1;
     /// For a sprite: the spot that its picture is drawn around, which for a hand is where it touches or points.
     Vec2 pin{};
+    /// For a stain on her: the box around what is still drawn of it, as a wiped stain goes speck by speck. Empty once
+    /// nothing of it shows.
+    std::optional<Rect> shown;
 };
 
 /// A thing that the game shows as the current tool.
@@ -73,6 +76,8 @@ struct ScreenView {
     std::optional<SeenHint> hint;
     /// The dashed frames and rings that mark where to work.
     std::vector<Rect> frames;
+    /// What is still drawn of the dirt on her, each stain apart.
+    std::vector<Rect> stains;
     /// The fill of the progress bar, while it is drawn.
     std::optional<float> bar;
     /// The big name at the top middle.

@@ -30,6 +30,8 @@ struct Settings {
     float drawEvery = 0;
     /// Where frames are saved, if anywhere.
     std::filesystem::path shots;
+    /// The newcomer prints every decision and what it saw then.
+    bool trace = false;
 };
 
 }  // namespace autoplay
