@@ -43,6 +43,9 @@ constexpr float kWaitingPace = 0.2F;
 /// Once the finger has moved this far within so many seconds, one sees whether the thing comes along.
 constexpr float kTellsCarrying = 0.03F;
 constexpr double kTellsCarryingSeconds = 0.25;
+/// A thing taken is waited for at most so long to stir under the finger, by so much.
+constexpr double kGraspSeconds = 0.6;
+constexpr float kStirs = 0.01F;
 /// How far back the eye compares where the hint was.
 constexpr double kHintLooks = 0.25;
 
@@ -478,9 +481,10 @@ void Newcomer::Drag(float seconds) {
         } else if (plan_.from) {
             PressAt(Aim(*plan_.from));
         }
-        grabbed_ = Grab{};
+        grabbed_ = Grab{.pressedOn = held, .since = Now()};
         return;
     }
+    if (Grasping()) return;
     if (random_.Float(0, 1) < kLiftsPerSecond * seconds) {
         Release();
         lifted_ = kLiftSeconds;
@@ -522,6 +526,13 @@ void Newcomer::WatchGrab() {
     if (fingerMoved) grabbed_->carries = Distance(thingWent, fingerWent) < glm::length(fingerWent) / 2;
     grabbed_->follows =
         glm::dot(thingWent, finger_.Position() - *held) >= 0 || (fingerMoved && glm::dot(thingWent, fingerWent) > 0);
+}
+
+// A hand that takes a thing keeps still until the thing stirs under it, as it is picked up, or a moment has gone by.
+bool Newcomer::Grasping() const {
+    if (!grabbed_ || Now() - grabbed_->since > kGraspSeconds) return false;
+    const std::optional<Vec2> held = HeldAt();
+    return !held || !grabbed_->pressedOn || Near(*held, *grabbed_->pressedOn, kStirs * Width());
 }
 
 bool Newcomer::Carries() const {

@@ -111,6 +111,7 @@ private:
     bool Fruitless() const;
     void WatchGrab();
     bool Carries() const;
+    bool Grasping() const;
     void MoveFinger(Vec2 step, float seconds);
     float Width() const { return view_.size.x; }
     float FrameTime() const { return 1.0F / static_cast<float>(game_.settings.fps); }
@@ -151,6 +152,9 @@ private:
         std::deque<Seen> seen;
         bool carries = true;
         bool follows = true;
+        /// Where the thing under the finger was drawn as it went down, and when.
+        std::optional<Vec2> pressedOn;
+        double since = 0;
     };
     std::optional<Grab> grabbed_;
     float lifted_ = 0;

@@ -212,19 +212,18 @@ std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
     return held;
 }
 
-/// The tools drawn lifted are held where they are; a hand that touches none of them is itself the tool, working
-/// where it touches, as a finger that rubs cream in or two hands that squeeze.
+/// The tools drawn lifted are held where they are. Only with none of them drawn is a hand itself the tool, working
+/// where it touches, as a finger that rubs cream in or two hands that squeeze: beside a tool, a hand that holds
+/// nothing is on its way or holds a thing in the tray.
 std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const std::vector<const Drawn*>& hands,
                                  float width) {
     constexpr float kSameHand = 0.05F;
     constexpr float kTouchSize = 0.04F;
     std::vector<SeenHeld> held = Gather(tools);
-    const std::size_t toolCount = held.size();
+    if (!held.empty()) return held;
     for (const Drawn* hand : hands) {
-        const auto holds = [&](const SeenHeld& thing) { return Touch(hand->rect, thing.rect); };
-        if (std::any_of(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(toolCount), holds)) continue;
         const auto same = [&](const SeenHeld& thing) { return Distance(thing.at, hand->pin) < kSameHand * width; };
-        if (std::any_of(held.begin() + static_cast<std::ptrdiff_t>(toolCount), held.end(), same)) continue;
+        if (std::ranges::any_of(held, same)) continue;
         held.push_back({Rect::Around(hand->pin, Vec2(kTouchSize * width)), hand->pin});
     }
     return held;

@@ -60,6 +60,55 @@ TEST(NewcomerView, SeesTheHintWhereItPointsAndTheToolThatIsLifted) {
     EXPECT_EQ(view.currentStage, 0);
 }
 
+// The hint blinks between an open hand and a pressing one: both are drawn with the fingertip on the spot, so that
+// the eye reads the same spot from either picture.
+TEST(NewcomerView, ReadsTheHintsFingertipFromBothOfItsPictures) {
+    Launched game({.firstLevel = 1, .style = Style::newcomer, .fps = 30, .size = {540, 960}});
+    Newcomer newcomer(game);
+    const auto hintRests = [] {
+        const Ref<ToolBase> tool = LiftedTool();
+        return tool && tool->Hint() && tool->Hint()->GetNode().IsActive() && tool->Hint()->IsInPlace();
+    };
+    newcomer.PlayUntil(hintRests, 120);
+    const float width = newcomer.LastView().size.x;
+    std::map<bool, int> seen;
+    newcomer.PlayUntil(
+        [&] {
+            const ScreenView view = LookAtScreen();
+            if (!view.hint || !hintRests()) return seen.size() == 2;
+            ++seen[view.hint->pressing];
+            EXPECT_LT(Distance(view.hint->tip, OnScreen(LiftedTool()->Hint()->Target())), 0.01F * width)
+                << (view.hint->pressing ? "pressing" : "open");
+            return seen.size() == 2;
+        },
+        10);
+}
+
+// A made-up frame: a hand out of the tray with no tool drawn lifted is itself the tool, working where it touches;
+// beside a lifted tool, such a hand is not the tool.
+TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
+    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
+        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
+    };
+    ScreenView alone{.size = {540, 960}};
+    alone.drawn = {sprite("ui/tray", {{20, 20}, {520, 200}}, {270, 110}),
+                   sprite("hands/rub", {{200, 400}, {320, 560}}, {230, 540})};
+    Understand(alone);
+    ASSERT_EQ(alone.heldThings.size(), 1U);
+    EXPECT_LT(Distance(alone.heldThings.front().at, Vec2(230, 540)), 1);
+    ASSERT_TRUE(alone.Held());
+    EXPECT_LT(Distance(alone.Held()->at, Vec2(230, 540)), 1);
+
+    ScreenView beside = alone;
+    beside.drawn.push_back(sprite("tools/wipe/packet", {{380, 600}, {460, 680}}, {420, 640}));
+    beside.drawn.push_back(sprite("hint/open", {{300, 300}, {360, 380}}, {300, 380}));
+    Understand(beside);
+    ASSERT_EQ(beside.heldThings.size(), 1U);
+    EXPECT_LT(Distance(beside.heldThings.front().at, Vec2(420, 640)), 1);
+    ASSERT_TRUE(beside.hint);
+    EXPECT_LT(Distance(beside.hint->tip, Vec2(300, 380)), 1);
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
