@@ -20,6 +20,12 @@ Ref<ToolBase> LiftedTool() {
     return tool && tool->State() != ToolState::Disable && tool->State() != ToolState::Ready ? tool : nullptr;
 }
 
+/// The lifted tool's hint is shown and has come to rest where it points.
+bool HintRests() {
+    const Ref<ToolBase> tool = LiftedTool();
+    return tool && tool->Hint() && tool->Hint()->GetNode().IsActive() && tool->Hint()->IsInPlace();
+}
+
 void ForEachNode(Node& node, const std::function<void(Node&)>& visit) {
     visit(node);
     for (const auto& child : node.Children()) ForEachNode(*child, visit);
@@ -42,11 +48,7 @@ Vec2 OnScreen(Vec2 world) {
 TEST(NewcomerView, SeesTheHintWhereItPointsAndTheToolThatIsLifted) {
     Launched game({.firstLevel = 1, .style = Style::newcomer, .fps = 30, .size = {540, 960}});
     Newcomer newcomer(game);
-    const auto hintRests = [] {
-        const Ref<ToolBase> tool = LiftedTool();
-        return tool && tool->Hint() && tool->Hint()->GetNode().IsActive() && tool->Hint()->IsInPlace();
-    };
-    newcomer.PlayUntil(hintRests, 120);
+    newcomer.PlayUntil(HintRests, 120);
     newcomer.PlayUntil([] { return true; }, 1);
     const ScreenView view = LookAtScreen();
     const float width = view.size.x;
@@ -65,17 +67,13 @@ TEST(NewcomerView, SeesTheHintWhereItPointsAndTheToolThatIsLifted) {
 TEST(NewcomerView, ReadsTheHintsFingertipFromBothOfItsPictures) {
     Launched game({.firstLevel = 1, .style = Style::newcomer, .fps = 30, .size = {540, 960}});
     Newcomer newcomer(game);
-    const auto hintRests = [] {
-        const Ref<ToolBase> tool = LiftedTool();
-        return tool && tool->Hint() && tool->Hint()->GetNode().IsActive() && tool->Hint()->IsInPlace();
-    };
-    newcomer.PlayUntil(hintRests, 120);
+    newcomer.PlayUntil(HintRests, 120);
     const float width = newcomer.LastView().size.x;
     std::map<bool, int> seen;
     newcomer.PlayUntil(
         [&] {
             const ScreenView view = LookAtScreen();
-            if (!view.hint || !hintRests()) return seen.size() == 2;
+            if (!view.hint || !HintRests()) return seen.size() == 2;
             ++seen[view.hint->pressing];
             EXPECT_LT(Distance(view.hint->tip, OnScreen(LiftedTool()->Hint()->Target())), 0.01F * width)
                 << (view.hint->pressing ? "pressing" : "open");
