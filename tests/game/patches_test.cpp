@@ -5,6 +5,7 @@
 #include "core/tools/dirt_add_script.h"
 #include "core/tools/eyebrow.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "tools/cleaning/acne_patch.h"
 #include "tools/cleaning/eye_mask_patch.h"
@@ -166,6 +167,14 @@ bool IsClearOfTheEdges(Vec2 point) {
     return point.x > 0.05F * size.x && point.x < 0.95F * size.x && point.y > 0 && point.y < 0.85F * size.y;
 }
 
+/// Presses below the tweezers, brings their tips onto the hair and holds on until it is out.
+void TakeTheHair(TakeOver& play, const Node& tweezers, const Node& hair) {
+    play.finger.Press(play.OnScreen(tweezers) + Vec2(0, -150));
+    play.Run(2 * kFrame);
+    play.Drag(tweezers, hair.Position());
+    play.Run(1.5F);
+}
+
 TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     TakeOver play({.firstLevel = 2, .size = {540, 960}});
     const tools::tweezers& plucker = TweezersInUse(play);
@@ -173,10 +182,7 @@ TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     Node& hair = *CustomerParts().vibrissa.at(1);
     Node& hand = *Customer().GetNode().Find("HairDrop");
 
-    play.finger.Press(play.OnScreen(tweezers) + Vec2(0, -150));
-    play.Run(2 * kFrame);
-    play.Drag(tweezers, hair.Position());
-    play.Run(1.5F);
+    TakeTheHair(play, tweezers, hair);
     ASSERT_EQ(hair.Parent().Get(), &tweezers);
 
     // Up past the corner of the settings button and off the screen, as a mouse leaves the window, or a finger its
@@ -201,6 +207,35 @@ TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     play.Drag(tweezers, hand.Position());
     play.Run(2 * kFrame);
     EXPECT_EQ(hair.Parent().Get(), &core::HandOf(core::Hand::Left).GetNode());
+    play.finger.Lift();
+    play.Run(1.5F);
+    EXPECT_EQ(plucker.State(), ToolState::Used);
+}
+
+TEST(Tweezers, AHairBroughtAnywhereOntoTheOpenPalmIsTaken) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::tweezers& plucker = TweezersInUse(play);
+    Node& tweezers = plucker.GetNode();
+    Node& hair = *CustomerParts().vibrissa.at(1);
+    Node& hand = *Customer().GetNode().Find("HairDrop");
+    TakeTheHair(play, tweezers, hair);
+    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+
+    // The part of the open palm farthest from its middle, halfway out to the drawing's edges: where a person puts
+    // the hair when the fingertip hides the tips of the tweezers.
+    const Refs<SpriteRenderer> pictures = core::HandOf(core::Hand::Left).GetNode().GetAllInChildren<SpriteRenderer>();
+    const auto palm = std::ranges::find_if(pictures, [](auto picture) { return picture->GetNode().Name() == "Palm"; });
+    ASSERT_NE(palm, pictures.end());
+    const Rect drawn = (*palm)->Bounds();
+    Vec2 farthest = drawn.Centre();
+    for (const Vec2 toward : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        const Vec2 point = drawn.Centre() + drawn.Size() / 4.0F * toward;
+        if (Distance(point, Vec2(hand.Position())) > Distance(farthest, Vec2(hand.Position()))) farthest = point;
+    }
+    ASSERT_GT(Distance(farthest, Vec2(hand.Position())), 1);
+    play.Drag(tweezers, farthest);
+    play.Run(2 * kFrame);
+    EXPECT_EQ(hair.Parent().Get(), &core::HandOf(core::Hand::Left).GetNode()) << "the hand lets the hair lie on it";
     play.finger.Lift();
     play.Run(1.5F);
     EXPECT_EQ(plucker.State(), ToolState::Used);
@@ -337,9 +372,9 @@ TEST(Tweezers, HoldTheHairUntilItIsOutAndGiveItOnlyToTheHand) {
 
     play.Run(1.5F);
     ASSERT_EQ(hair.Parent().Get(), &tweezers);
-    play.Drag(tweezers, Vec2(hand.Position()) + Vec2(0.7F, 0));
+    play.Drag(tweezers, Vec2(hand.Position()) + Vec2(2.5F, 0));
     play.Run(0.5F);
-    EXPECT_EQ(hair.Parent().Get(), &tweezers) << "too far from the hand to let go";
+    EXPECT_EQ(hair.Parent().Get(), &tweezers) << "beside the palm, too far from the hand to let go";
     play.Drag(tweezers, Vec2(hand.Position()) + Vec2(0.3F, 0));
     play.Run(2 * kFrame);
     EXPECT_EQ(hair.Parent().Get(), &core::HandOf(core::Hand::Left).GetNode());

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
@@ -68,9 +71,19 @@ TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
     salon.player.PlayUntil([] { return IsCurrent(4009); });
     float farthest = 0;
     int cut = 0;
+    std::set<std::string> ringedEarly;
+    bool ringedWhileTrimming = false;
     salon.player.PlayUntil([&] {
         if (Customer().usedTool()) {
             farthest = std::max(farthest, std::abs(Camera::Main()->GetNode().Position().x + 5.27F));
+        }
+        const bool trimming = IsCurrent(1006) && Customer().usedTool()->State() == ToolState::Using;
+        for (int n = 1; n <= 3; ++n) {
+            const std::string lock = "Hair-1/hair-2/Stray-" + std::to_string(n);
+            if (!Hair(lock + "/Mark/Ring").IsActiveInScene()) continue;
+            if (trimming) ringedWhileTrimming = true;
+            const Ref<ToolBase> tool = Customer().usedTool();
+            if (!IsCurrent(1006)) ringedEarly.insert((tool ? tool->GetNode().Name() : "no tool") + ": " + lock);
         }
         if (IsCurrent(1006)) {
             cut = 0;
@@ -79,6 +92,9 @@ TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
         return salon.player.PromptName() == "Dress";
     });
     EXPECT_LT(farthest, 1) << "the camera left the customer while a tool was current";
+    EXPECT_THAT(ringedEarly, testing::IsEmpty())
+        << "rings on her hair before the trimming scissors lead a player there";
+    EXPECT_TRUE(ringedWhileTrimming) << "the trimming scissors show where to cut";
     EXPECT_EQ(cut, 3);
     EXPECT_FALSE(Hair("Hair-1").IsActiveInScene());
     EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());

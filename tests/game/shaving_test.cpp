@@ -106,6 +106,39 @@ TEST(Razor, ComesHomeWithItsStripWornAwayAndTheStubbleGone) {
     }
 }
 
+TEST(Razor, ShavesWhereverItsHeadIsInsideAPatchsFrame) {
+    AtTool level(12, "Razor");
+    auto& razor = AtTool::Current<tools::ShavingTool>();
+    level.finger.Press(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.6F));
+    level.Run(3);
+    ASSERT_EQ(razor.State(), ToolState::Moving);
+    const Node& blade = *razor.trigger_point;
+    // Taken up again by its head, as a person holds it to shave.
+    level.finger.Lift();
+    level.Run(0.5F);
+    level.finger.Press(Camera::Main()->WorldToScreen(blade.Position()));
+    level.Run(2 * kFrame);
+
+    // Each patch, worked from inside a corner and inside the top and bottom edges of its frame, away from its middle.
+    for (const Ref<Node>& patch : CustomerParts().mustache) {
+        const Rect drawn = patch->Get<SpriteRenderer>()->Bounds();
+        const Vec2 half = drawn.Size() / 2.0F;
+        const Vec2 middle = drawn.Centre();
+        for (const Vec2 toward : {Vec2(0.75F, 0.75F), Vec2(-0.75F, -0.75F), Vec2(0, 0.85F), Vec2(0, -0.85F)}) {
+            Eyebrow& area = AreaOf(patch);
+            if (area.isSuc) break;
+            const float before = area.CompletionProgress;
+            // The handle follows the finger a frame late: each move waits for it.
+            for (int moves = 0; moves < 4; ++moves) {
+                level.JumpTo(blade, middle + half * toward);
+                level.Run(2 * kFrame);
+            }
+            EXPECT_GT(area.CompletionProgress, before) << patch->Name() << " at " << toward.x << ", " << toward.y;
+        }
+    }
+    level.finger.Lift();
+}
+
 TEST(FaceCream, SpoonsItsBalmOntoTheAreasThatTheShaverFinished) {
     AtTool level(5, "FaceCream");
     auto& balm = AtTool::Current<tools::CreamTool>();

@@ -10,6 +10,9 @@ namespace tools {
 namespace {
 
 constexpr float kGripReach = 0.5F;
+/// The open palm is about three units across: a hair brought anywhere onto it is taken, not only one brought to
+/// its middle, which a fingertip over the tweezers hides.
+constexpr float kHandOverReach = 1.8F;
 constexpr int kGrippedHairOrder = 20;
 constexpr float kPluckingViewSize = 8;
 constexpr float kHandingViewSize = 11;
@@ -60,7 +63,7 @@ void tweezers::OnFrame() {
     if (!isCanDrag || State() != ToolState::Using) return;
     if (!isClamp_ && IsWithin(*hair_, kGripReach)) {
         GripHair();
-    } else if (isClamp_ && IsWithin(*TweeDotHand, kGripReach)) {
+    } else if (isClamp_ && IsWithin(*TweeDotHand, kHandOverReach)) {
         Start(DelayEndWork());
     }
 }

@@ -61,7 +61,8 @@ Tactic Pencil(ToolBase& tool, Random& random) {
 
 /// Paints the hair in one colour and its ends in another.
 Tactic HairPaint(ToolBase& tool, Random& /*random*/) {
-    constexpr float kRowGap = 0.8F;
+    // The height of the brush's unbroken middle.
+    constexpr float kRowGap = 1.4F;
     constexpr float kEndsBelowNose = 1;
     return [&tool, painting = Painting(tool, kRowGap)]() mutable {
         if (!painting.CanStart()) return FollowHint(tool);
