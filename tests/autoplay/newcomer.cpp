@@ -25,6 +25,8 @@ constexpr float kLostSeconds = 3;
 /// So long after the screen last changed, what it points at is taken to mean something else.
 constexpr double kCueGivesUp = 8;
 constexpr float kReadSeconds = 1.5F;
+/// A countdown that went down this long ago still runs.
+constexpr double kTickSeconds = 1.5;
 constexpr float kWorkSeconds = 1.6F;
 constexpr float kTapAgainSeconds = 0.8F;
 constexpr float kEdge = 0.02F;
@@ -138,6 +140,7 @@ void Newcomer::Watch() {
         titleSince_ = lastChange_ = newCue_ = Now();
         cueSpots_.clear();
         fruitless_.clear();
+        letGo_.reset();
         deadPresses_ = refusals_ = 0;
     }
     if (view_.bar != before_.bar || view_.hint.has_value() != before_.hint.has_value()) lastChange_ = Now();
@@ -146,6 +149,7 @@ void Newcomer::Watch() {
         barGrew_ = Now();
         if (plan_.tried >= 0) worked_ = plan_.tried;
     }
+    if (CountsDown()) countedDown_ = Now();
     CheckBar();
     CheckPresses();
     CheckHintLoss();
@@ -186,6 +190,17 @@ void Newcomer::TrackHint() {
         if (hint_.from && !Near(*hint_.from, tip, kOnTheSpot * Width())) hint_.to = tip;
     }
     hint_.travelling = moving;
+}
+
+// A number that went down, or one just written where none was: it may be a countdown, until it is seen not to tick.
+bool Newcomer::CountsDown() const {
+    return std::ranges::any_of(view_.numbers, [&](const SeenNumber& number) {
+        const auto there = [&](const SeenNumber& was) {
+            return Near(was.rect.Centre(), number.rect.Centre(), kOnTheSpot * Width());
+        };
+        const auto was = std::ranges::find_if(before_.numbers, there);
+        return was == before_.numbers.end() || was->value > number.value;
+    });
 }
 
 bool Newcomer::Works() const {
@@ -259,8 +274,10 @@ void Newcomer::Trace() const {
 // A plan that goes on from the one before keeps its age and its aim.
 void Newcomer::Adopt(const Plan& next, bool afresh) {
     const bool same = next.act == plan_.act && Near(next.point, plan_.point, kOnTheSpot * Width());
-    // A tap that changed nothing is tried again, after a while.
-    const bool again = same && next.act == Act::Tap && tapped_ && planAge_ > next.seconds + kTapAgainSeconds;
+    // What the screen still asks for once it has been done is done again, after a while: a tap or a press that changed
+    // nothing, a rub that left something to rub.
+    const bool done = next.act == Act::Rub || ((next.act == Act::Tap || next.act == Act::Hold) && tapped_);
+    const bool again = same && done && planAge_ > next.seconds + kTapAgainSeconds;
     if (!same || afresh || again) {
         // To take a thing elsewhere, the finger first lets go of what it does not hold.
         const std::optional<SeenHeld> held = view_.Held(finger_.Position());
@@ -269,6 +286,7 @@ void Newcomer::Adopt(const Plan& next, bool afresh) {
         tapped_ = false;
         planAge_ = 0;
         atGoal_ = 0;
+        workedThere_ = false;
         aimError_ = Vec2(random_.Float(-1, 1), random_.Float(-1, 1)) * kAimError * Width();
     }
     const float age = planAge_;
@@ -281,27 +299,45 @@ std::optional<Newcomer::Plan> Newcomer::Answer() {
     const auto tap = [](const SeenButton& button, std::string why) {
         return Plan{.act = Act::Tap, .point = button.centre, .why = std::move(why)};
     };
-    if (view_.panel || view_.title.empty()) {
+    // With nothing in hand and no tray, as on the photo at the end, the game waits on its buttons too.
+    const bool waits = view_.panel || view_.title.empty() || (!view_.tray && view_.heldThings.empty());
+    if (waits) {
+        // A video that counts down closes by itself at the end, and one that chose to watch it waits for that.
         const bool watch = game_.settings.ads == Ads::watch;
+        if (watch && Now() - countedDown_ < kTickSeconds) return Plan{.why = "watch the countdown"};
         for (const char* part : {"accept", "Accept", "同意"}) {
             if (const SeenButton* button = view_.Button(part)) return tap(*button, "accept");
         }
         if (watch) {
             if (const SeenButton* button = view_.Button("video")) return tap(*button, "watch");
         }
-        for (const char* part : {"next", "Next", "close", "cross"}) {
-            if (const SeenButton* button = view_.Button(part)) return tap(*button, part);
+        for (const char* part : {"next", "Next", "play", "close", "cross", "check"}) {
+            const SeenButton* button = view_.Button(part);
+            if (!button) continue;
+            // A choice that brought up a panel, as one that is locked, is not the one to take.
+            if (discChoice_) refusedChoices_.push_back(*std::exchange(discChoice_, std::nullopt));
+            return tap(*button, part);
         }
     }
     if (!view_.discItems.empty()) {
-        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) discChoice_ = random_.Index(view_.discItems.size());
+        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) discChoice_ = ChooseOnDisc();
         return Plan{.act = Act::Tap, .point = view_.discItems[*discChoice_].Centre(), .why = "disc"};
     }
     discChoice_.reset();
+    refusedChoices_.clear();
     if (view_.bubble) {
         return Plan{.act = Act::Tap, .point = view_.bubble->Centre(), .seconds = kReadSeconds, .why = "story"};
     }
     return std::nullopt;
+}
+
+// Any of the plates on the disc, but those that were refused while others are left.
+std::size_t Newcomer::ChooseOnDisc() {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < view_.discItems.size(); ++i) {
+        if (std::ranges::find(refusedChoices_, i) == refusedChoices_.end()) open.push_back(i);
+    }
+    return open.empty() ? random_.Index(view_.discItems.size()) : open[random_.Index(open.size())];
 }
 
 // What the screen points at: the hint hand, then a frame, then a button that finishes the work.
@@ -310,6 +346,9 @@ std::optional<Newcomer::Plan> Newcomer::Cue() {
     if (!view_.frames.empty() && Holds()) {
         const Vec2 held = *HeldAt();
         const Rect frame = *NearestFrame(held);
+        // A rub goes over the frame's edges and past them now and then; it goes on.
+        const bool rubbing = plan_.act == Act::Rub && Near(plan_.area.Centre(), frame.Centre(), kOnTheSpot * Width());
+        if (rubbing) return Plan{plan_};
         if (!frame.Contains(held)) return Plan{.act = Act::Drag, .point = frame.Centre(), .why = "frame"};
         return RubOver(frame, "rub the frame");
     }
@@ -410,10 +449,21 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
     return std::nullopt;
 }
 
-// While it carries a thing, the eye stays on the one at the finger; before, on the one where the hint set out, or else
-// on what is lifted furthest from the tray.
+// While it carries a thing, the eye stays on the one at the finger; once it let go of one, on that one. Before, on the
+// one where the hint set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
+// card held out with what to take from it, is where to go and not what to bring there, as long as something else is
+// held.
 std::optional<SeenHeld> Newcomer::HeldNow() const {
-    return view_.Held(finger_.IsDown() ? finger_.Position() : hint_.to ? hint_.from : std::nullopt);
+    if (finger_.IsDown()) return view_.Held(finger_.Position());
+    if (letGo_) return view_.Held(*letGo_);
+    const std::optional<Vec2> near = hint_.to ? hint_.from : std::nullopt;
+    if (!hint_.restsAt || view_.heldThings.size() < 2) return view_.Held(near);
+    ScreenView others;
+    others.size = view_.size;
+    others.tray = view_.tray;
+    std::ranges::copy_if(view_.heldThings, std::back_inserter(others.heldThings),
+                         [&](const SeenHeld& thing) { return !thing.rect.Contains(*hint_.restsAt); });
+    return others.heldThings.empty() ? view_.Held(near) : others.Held(near);
 }
 
 std::optional<Vec2> Newcomer::HeldAt() const {
@@ -433,6 +483,7 @@ void Newcomer::PressAt(Vec2 point) {
 
 void Newcomer::Release() {
     if (!finger_.IsDown()) return;
+    if (Carries()) letGo_ = HeldAt();
     finger_.Lift();
 }
 
@@ -495,9 +546,11 @@ void Newcomer::Drag(float seconds) {
     if (Near(at, goal, kOnTheSpot * Width())) {
         // There: it works the spot a moment, in small circles, then lets go, as one would put a thing down.
         atGoal_ += seconds;
+        workedThere_ = workedThere_ || Works();
         if (atGoal_ > plan_.seconds && !Works()) {
-            // Only a thing that came along is let go there; a finger alone puts nothing down.
-            if (Carries()) drop_ = std::pair(at, Now());
+            // Only a thing that came along is let go there; a finger alone puts nothing down, and a tool that made the
+            // bar grow there was working, not being put down.
+            if (Carries() && !workedThere_) drop_ = std::pair(at, Now());
             Release();
             plan_ = {};
             return;

@@ -1,6 +1,7 @@
 #include "autoplay/screen_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "engine/graphics/camera.h"
@@ -330,6 +331,11 @@ void Understand(ScreenView& view) {
         if (item.overInterface && item.kind == Drawn::Kind::Image && item.rect.Size().x > view.size.x * 0.6F &&
             item.rect.Size().y > view.size.y * 0.3F) {
             view.panel = true;
+        }
+        const bool number =
+            !item.picture.empty() && std::ranges::all_of(item.picture, [](char c) { return std::isdigit(c); });
+        if (item.overInterface && item.kind == Drawn::Kind::Text && number) {
+            view.numbers.push_back({item.rect, std::stol(item.picture)});
         }
         const bool topMiddle = centre.y > view.size.y * 0.8F && std::abs(centre.x - view.size.x / 2) < view.size.x / 5;
         if (item.overInterface && item.kind == Drawn::Kind::Text && topMiddle && item.rect.Size().y > titleHeight) {

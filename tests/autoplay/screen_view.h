@@ -59,6 +59,12 @@ struct SeenHint {
     bool pressing = false;
 };
 
+/// A whole number written over the interface, as a countdown or a count of stars.
+struct SeenNumber {
+    Rect rect;
+    long value = 0;
+};
+
 /// What the screen shows in one frame, built only from what is drawn: no game state, no hidden target. The newcomer
 /// decides by this alone.
 struct ScreenView {
@@ -89,6 +95,7 @@ struct ScreenView {
     std::vector<Rect> discItems;
     /// A panel or card lies over the game: a large interface picture.
     bool panel = false;
+    std::vector<SeenNumber> numbers;
     /// A speech bubble of the story.
     std::optional<Rect> bubble;
     /// Something like a face to work on, when nothing marks a spot.
