@@ -27,6 +27,9 @@ constexpr double kCueGivesUp = 8;
 constexpr float kReadSeconds = 1.5F;
 /// A countdown that went down this long ago still runs.
 constexpr double kTickSeconds = 1.5;
+/// How long a panel's video, or a choice on a disc, is tried for before it is given up.
+constexpr double kVideoPatience = 4;
+constexpr double kChoicePatience = 4;
 constexpr float kWorkSeconds = 1.6F;
 constexpr float kTapAgainSeconds = 0.8F;
 constexpr float kEdge = 0.02F;
@@ -141,6 +144,8 @@ void Newcomer::Watch() {
         cueSpots_.clear();
         fruitless_.clear();
         letGo_.reset();
+        miss_.reset();
+        byGrip_ = false;
         deadPresses_ = refusals_ = 0;
     }
     if (view_.bar != before_.bar || view_.hint.has_value() != before_.hint.has_value()) lastChange_ = Now();
@@ -150,6 +155,7 @@ void Newcomer::Watch() {
         if (plan_.tried >= 0) worked_ = plan_.tried;
     }
     if (CountsDown()) countedDown_ = Now();
+    NoteMiss();
     CheckBar();
     CheckPresses();
     CheckHintLoss();
@@ -210,6 +216,8 @@ bool Newcomer::Works() const {
 void Newcomer::Decide() {
     const auto elapsed = static_cast<float>(Now() - std::exchange(lastDecision_, Now()));
     std::optional<Plan> next = Answer();
+    // While a question is answered, what the hint points at is not being followed, and it keeps its meaning.
+    if (next) newCue_ = Now();
     // A cue that has been followed a while to no effect is not understood, and the newcomer tries other things. A
     // hint that kept pointing at one spot is from then on taken to mean nothing there.
     if (Now() - newCue_ >= kCueGivesUp && view_.hint && hint_.restsAt && !Fruitless()) {
@@ -308,9 +316,11 @@ std::optional<Newcomer::Plan> Newcomer::Answer() {
         for (const char* part : {"accept", "Accept", "同意"}) {
             if (const SeenButton* button = view_.Button(part)) return tap(*button, "accept");
         }
-        if (watch) {
-            if (const SeenButton* button = view_.Button("video")) return tap(*button, "watch");
-        }
+        // A video that does not start for a while of tapping is not coming, and the other answer is taken.
+        if (!watchSince_) watchSince_ = Now();
+        const SeenButton* video = view_.Button("video");
+        // Only a panel offers a video: the gift beside the title is no question.
+        if (watch && view_.panel && video && Now() - *watchSince_ < kVideoPatience) return tap(*video, "watch");
         for (const char* part : {"next", "Next", "play", "close", "cross", "check"}) {
             const SeenButton* button = view_.Button(part);
             if (!button) continue;
@@ -319,8 +329,17 @@ std::optional<Newcomer::Plan> Newcomer::Answer() {
             return tap(*button, part);
         }
     }
+    if (!waits) watchSince_.reset();
     if (!view_.discItems.empty()) {
-        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) discChoice_ = ChooseOnDisc();
+        // A choice that stays on the disc for a while of tapping is not taken, as a locked one whose video does not
+        // come: another is tried.
+        if (discChoice_ && Now() - discChosen_ > kChoicePatience) {
+            refusedChoices_.push_back(*std::exchange(discChoice_, std::nullopt));
+        }
+        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) {
+            discChoice_ = ChooseOnDisc();
+            discChosen_ = Now();
+        }
         return Plan{.act = Act::Tap, .point = view_.discItems[*discChoice_].Centre(), .why = "disc"};
     }
     discChoice_.reset();
@@ -542,7 +561,7 @@ void Newcomer::Drag(float seconds) {
         return;
     }
     const Vec2 goal = Aim(plan_.point);
-    const Vec2 at = Carries() ? *held : finger_.Position();
+    const Vec2 at = Carries() ? Steered() : finger_.Position();
     if (Near(at, goal, kOnTheSpot * Width())) {
         // There: it works the spot a moment, in small circles, then lets go, as one would put a thing down.
         atGoal_ += seconds;
@@ -550,7 +569,10 @@ void Newcomer::Drag(float seconds) {
         if (atGoal_ > plan_.seconds && !Works()) {
             // Only a thing that came along is let go there; a finger alone puts nothing down, and a tool that made the
             // bar grow there was working, not being put down.
-            if (Carries() && !workedThere_) drop_ = std::pair(at, Now());
+            if (Carries() && !workedThere_) {
+                drop_ = std::pair(at, Now());
+                if (hint_.restsAt) miss_ = std::pair(*hint_.restsAt, Now());
+            }
             Release();
             plan_ = {};
             return;
@@ -586,6 +608,22 @@ bool Newcomer::Grasping() const {
     if (!grabbed_ || Now() - grabbed_->since > kGraspSeconds) return false;
     const std::optional<Vec2> held = HeldAt();
     return !held || !grabbed_->pressedOn || Near(*held, *grabbed_->pressedOn, kStirs * Width());
+}
+
+// The point of the carried thing that is brought where it has to go: where it works, or where the hand holds it.
+Vec2 Newcomer::Steered() const {
+    const std::optional<SeenHeld> thing = HeldNow();
+    return byGrip_ && thing->grip ? *thing->grip : thing->at;
+}
+
+// A thing put down where the hint rests, with the hint resting there still a moment later, was not brought there
+// right: the next time the other point of it is brought there, as a hanger by its hook rather than by the dress.
+void Newcomer::NoteMiss() {
+    if (!miss_ || Now() - miss_->second < kDropLooksAfter) return;
+    const Vec2 spot = std::exchange(miss_, std::nullopt)->first;
+    if (hint_.restsAt && Near(*hint_.restsAt, spot, kOnTheSpot * Width()) && Now() - barGrew_ > kDropLooksAfter) {
+        byGrip_ = !byGrip_;
+    }
 }
 
 bool Newcomer::Carries() const {

@@ -113,6 +113,8 @@ private:
     bool Fruitless() const;
     void WatchGrab();
     bool Carries() const;
+    Vec2 Steered() const;
+    void NoteMiss();
     bool Grasping() const;
     void MoveFinger(Vec2 step, float seconds);
     float Width() const { return view_.size.x; }
@@ -145,9 +147,14 @@ private:
     int lostTotal_ = 0;
     NewcomerReport report_;
     std::optional<std::size_t> discChoice_;
+    double discChosen_ = 0;
     /// Plates of the disc that brought up a panel.
     std::vector<std::size_t> refusedChoices_;
     std::optional<Vec2> lastHeld_;
+    /// Where the hint rested as a thing was put down there, and when.
+    std::optional<std::pair<Vec2, double>> miss_;
+    /// Things are brought by where a hand holds them rather than where they work.
+    bool byGrip_ = false;
     /// Where the thing that the finger carried was as it let go, for the current tool.
     std::optional<Vec2> letGo_;
     /// Where the finger and the thing that it took hold of were lately, to tell whether that comes along.
@@ -197,6 +204,8 @@ private:
     std::vector<Vec2> fruitless_;
     double barGrew_ = -1;
     double countedDown_ = -1;
+    /// Since when the game has been waiting on its buttons.
+    std::optional<double> watchSince_;
 };
 
 /// The careful player's game seconds for each level, from 1, and for the barbershop at 0.

@@ -151,15 +151,18 @@ private:
     SortingLayer front_;
 };
 
-/// Tools wait in the tray, and a tool lies on the front layer also while it is offered there.
-bool IsInside(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
+/// Tools wait in the tray, and a tool lies on the front layer also while it is offered there. One that stands in it,
+/// as a tall bottle, may reach a little above its rim; one held out over the rim, as a patch in a hand's fingers,
+/// reaches further.
+bool StandsIn(const Rect& item, const Rect& tray) {
+    constexpr float kAboveRim = 0.2F;
+    return item.min.x >= tray.min.x && item.min.y >= tray.min.y && item.max.x <= tray.max.x &&
+           item.max.y <= tray.max.y + kAboveRim * item.Size().y;
 }
 
 bool IsLifted(const Drawn& drawn, const std::optional<Rect>& tray) {
     if (drawn.kind != Drawn::Kind::Sprite || drawn.overInterface || drawn.layer != SortingLayer::UI) return false;
-    return !tray || !IsInside(drawn.rect, *tray);
+    return !tray || !StandsIn(drawn.rect, *tray);
 }
 
 bool IsHeld(const Drawn& drawn, const std::optional<Rect>& tray) {
@@ -221,6 +224,10 @@ std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const s
     constexpr float kSameHand = 0.05F;
     constexpr float kTouchSize = 0.04F;
     std::vector<SeenHeld> held = Gather(tools);
+    for (SeenHeld& thing : held) {
+        const auto holds = [&](const Drawn* hand) { return thing.rect.Contains(hand->pin); };
+        if (const auto hand = std::ranges::find_if(hands, holds); hand != hands.end()) thing.grip = (*hand)->pin;
+    }
     if (!held.empty()) return held;
     for (const Drawn* hand : hands) {
         const auto same = [&](const SeenHeld& thing) { return Distance(thing.at, hand->pin) < kSameHand * width; };

@@ -40,6 +40,8 @@ struct SeenHeld {
     /// Where it works: where the tool's picture is pinned, as a brush at its bristles, or where a hand that holds
     /// nothing drawn apart touches.
     Vec2 at;
+    /// Where a hand drawn on it holds it, as a hanger by its hook.
+    std::optional<Vec2> grip;
 };
 
 /// A button that a finger could press now, and the pictures and texts drawn on it.
