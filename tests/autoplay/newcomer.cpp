@@ -714,10 +714,11 @@ void Newcomer::CheckPresses() {
 
 // 3. The hint goes while the tool still waits for the player.
 void Newcomer::CheckHintLoss() {
-    // A hint that goes as the held item reaches it has done its work.
+    // A hint that goes as the held item reaches it has done its work, and one that goes as the title changes went
+    // with the tool before.
     const std::optional<Vec2> held = HeldAt();
     const bool reached = before_.hint && held && Near(*held, before_.hint->tip, kReachedHint * Width());
-    if (before_.hint && !view_.hint && !reached) {
+    if (before_.hint && !view_.hint && !reached && view_.title == before_.title) {
         hintGone_ = 0;
         hintGoneTitle_ = view_.title;
         hintGoneBar_ = view_.bar;

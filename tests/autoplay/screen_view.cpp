@@ -216,9 +216,15 @@ std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
     return held;
 }
 
-/// The tools drawn lifted are held where they are. Only with none of them drawn is a hand itself the tool, working
-/// where it touches, as a finger that rubs cream in or two hands that squeeze: beside a tool, a hand that holds
-/// nothing is on its way or holds a thing in the tray.
+/// A hand that holds nothing between its fingers, and works with them.
+bool IsBare(const Drawn& hand) {
+    return hand.picture == "hands/point" || hand.picture == "hands/palm" || hand.picture == "hands/open";
+}
+
+/// The tools drawn lifted are held where they are. With none of them drawn, a hand is itself the tool, working where it
+/// touches, as a finger that rubs cream in or two hands that squeeze. Beside a tool, a hand that grips nothing is on
+/// its way or holds a thing in the tray; but a bare hand away from the tools, as a finger that takes a lens from its
+/// case, works with its fingers.
 std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const std::vector<const Drawn*>& hands,
                                  float width) {
     constexpr float kSameHand = 0.05F;
@@ -228,8 +234,10 @@ std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const s
         const auto holds = [&](const Drawn* hand) { return thing.rect.Contains(hand->pin); };
         if (const auto hand = std::ranges::find_if(hands, holds); hand != hands.end()) thing.grip = (*hand)->pin;
     }
-    if (!held.empty()) return held;
+    const std::vector<SeenHeld> lifted = held;
     for (const Drawn* hand : hands) {
+        const auto touches = [&](const SeenHeld& thing) { return Touch(thing.rect, hand->rect); };
+        if (!lifted.empty() && (!IsBare(*hand) || std::ranges::any_of(lifted, touches))) continue;
         const auto same = [&](const SeenHeld& thing) { return Distance(thing.at, hand->pin) < kSameHand * width; };
         if (std::ranges::any_of(held, same)) continue;
         held.push_back({Rect::Around(hand->pin, Vec2(kTouchSize * width)), hand->pin});
