@@ -2,6 +2,7 @@
 #include "core/services/kivo_sdk.h"
 #include "core/tools/clothing.h"
 #include "core/ui/ui_manager.h"
+#include "engine/assets/assets.h"
 #include "game/first_level.h"
 #include "host/services/local_ad_network.h"
 
@@ -90,6 +91,24 @@ TEST(Swatch, WonAtTheEndOfALevelIsStillUnlockedAfterARelaunch) {
     Launched game({}, data.Path());
     Player(game).Wait(1);
     EXPECT_EQ(lockedCount(), left);
+}
+
+// The reward panels show a won style by its option's own picture; the bare plate would show nothing of it.
+TEST(LockedStyles, EachHasAPictureOfItsOwnThatShowsItOnAWholePlate) {
+    Launched game({});
+    Player(game).Wait(1);
+    const std::string plate = "disc/plate";
+    const auto plateSize = Global<Assets>().Load<Sprite>(plate)->Size();
+    int locked = 0;
+    for (const DiyDiscInfo& option : GameData::toolConfig().allDiyDisc) {
+        if (!option.Locked) continue;
+        ++locked;
+        EXPECT_NE(option.sprite.name, plate) << option.ID;
+        const auto picture = option.sprite.Load();
+        ASSERT_TRUE(picture) << option.ID;
+        EXPECT_GE(picture->Size().x, plateSize.x) << option.ID;
+    }
+    EXPECT_GT(locked, 0);
 }
 
 struct LockedLevel : testing::TestWithParam<Ads> {};

@@ -240,26 +240,43 @@ TEST(NoseStrip, LetGoShortOfTheNoseTheHintComesBack) {
     play.finger.Lift();
 }
 
-TEST(EyePatches, TheSecondPatchIsTakenFromTheBoxLikeTheFirst) {
-    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+/// Plays on until the first eye patch is out of the box and the hint points at its bag; null unless both patches and
+/// their bags are there.
+const tools::EyeMaskPatch* EyePatchesPlacing(TakeOver& play) {
     const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
     play.PlayUntil([&] {
         return IsCurrent<tools::EyeMaskPatch>() && patches()->controlState() == tools::ControlState::place &&
                patches()->Hint() && patches()->Hint()->IsInPlace();
     });
-    const tools::EyeMaskPatch& tool = *patches();
-    const Refs<core::Eyebrow>& areas = tool.ShowItem();
-    ASSERT_EQ(areas.size(), 2U);
     const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
-    const auto secondPatch =
-        std::ranges::find_if(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-r"; });
-    ASSERT_NE(secondPatch, animators.end());
-    const Vec2 inTheBox = play.OnScreen((*secondPatch)->GetNode());
+    const bool hasSecond =
+        std::ranges::any_of(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-r"; });
+    return hasSecond && patches()->ShowItem().size() == 2 ? &*patches() : nullptr;
+}
 
+/// The second patch, in its box until it is taken.
+const Node& SecondEyePatch() {
+    const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
+    return (*std::ranges::find_if(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-r"; }))
+        ->GetNode();
+}
+
+/// Presses the tool and drags the first patch onto its bag in one move; the finger stays down.
+void StickFirstPatch(TakeOver& play, const tools::EyeMaskPatch& tool) {
     play.finger.Press(play.OnScreen(tool.GetNode()));
     play.Run(2 * kFrame);
-    play.Drag(tool.GetNode(), areas[0]->GetNode().Position());
+    play.Drag(tool.GetNode(), tool.ShowItem()[0]->GetNode().Position());
     play.Run(2 * kFrame);
+}
+
+TEST(EyePatches, TheSecondPatchIsTakenFromTheBoxLikeTheFirst) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::EyeMaskPatch* const tool = EyePatchesPlacing(play);
+    ASSERT_TRUE(tool);
+    const Refs<core::Eyebrow>& areas = tool->ShowItem();
+    const Vec2 inTheBox = play.OnScreen(SecondEyePatch());
+
+    StickFirstPatch(play, *tool);
     ASSERT_TRUE(IsStuck(*areas[0]));
     play.finger.Lift();
     play.Run(1);
@@ -271,7 +288,33 @@ TEST(EyePatches, TheSecondPatchIsTakenFromTheBoxLikeTheFirst) {
     play.Slide(frame - inTheBox, 40);
     play.Run(2 * kFrame);
     EXPECT_TRUE(IsStuck(*areas[1])) << "the patch is not where the finger took it";
-    EXPECT_TRUE(IsClearOfTheEdges(play.OnScreen(tool.GetNode())));
+    EXPECT_TRUE(IsClearOfTheEdges(play.OnScreen(tool->GetNode())));
+    play.finger.Lift();
+}
+
+TEST(EyePatches, AFingerThatMovedOnWhileTheNextPatchCameOutCarriesItWhereItIs) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::EyeMaskPatch* const tool = EyePatchesPlacing(play);
+    ASSERT_TRUE(tool);
+    const Refs<core::Eyebrow>& areas = tool->ShowItem();
+    const Node& carried = SecondEyePatch();
+    const float farFromTheFinger = 540.0F / 6;
+
+    StickFirstPatch(play, *tool);
+    ASSERT_TRUE(IsStuck(*areas[0]));
+
+    // The finger stays down and heads for the other eye, under it, while the next patch comes out of the box.
+    const Vec2 frame = play.OnScreen(areas[1]->GetNode());
+    play.Slide(frame - Vec2(0, 150) - play.finger.Position(), 20);
+    play.Run(1.5F);
+    ASSERT_TRUE(carried.IsActive() && !IsStuck(*areas[1]));
+    EXPECT_LT(Distance(play.OnScreen(carried), play.finger.Position()), farFromTheFinger)
+        << "the patch is left where the finger was when it came out";
+
+    // Seen by the finger, it goes where a person puts it.
+    play.Slide(frame - play.OnScreen(carried), 20);
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(IsStuck(*areas[1])) << "the patch is not where the finger took it";
     play.finger.Lift();
 }
 

@@ -156,6 +156,10 @@ private:
     void AskToUnlock();
     void FinishSkipped() const;
     Routine MoveTarget(bool Limit);
+    /// Glides to the finger's carrying place, following the finger as it goes; dragging waits for it.
+    Routine CatchUpWithFinger();
+    /// Where a carried tool is held: a little above the finger, so that the finger does not hide it.
+    static Vec2 PlaceAboveFinger();
     Vec2 LimitGlide(Vec2 target) const;
     void EndEnableTool();
     void PlayEnableSound1();
@@ -166,6 +170,8 @@ private:
     int latestGlide_ = 0;
     /// The hint is hidden only because the tool came near it.
     mutable bool hintMadeWay_ = false;
+    /// In this hold, dragging was blocked, and the tool has not followed the finger since.
+    bool followPending_ = false;
 };
 
 }  // namespace core

@@ -25,6 +25,8 @@ struct Glide {
     float arrival;
 };
 constexpr Glide kToFinger{20, 0.3F};
+/// Farther than this from the finger when it may follow it again, a tool first comes back to the finger.
+constexpr float kFingerReach = 1.5F;
 constexpr Glide kToTarget{5, 0.1F};
 constexpr Glide kToScale{10, 0.1F};
 constexpr float kSecondsBeforeGlide = 0.5F;
@@ -36,6 +38,7 @@ bool IsCarried(ToolState state) {
 }  // namespace
 
 void ToolBase::OnPress() {
+    followPending_ = false;
     if (IsCarried(state_) && !EasyMode) SetActiveIfSet(toolRange, true);
 }
 
@@ -48,8 +51,14 @@ void ToolBase::OnRelease() {
 void ToolBase::OnDrag() {
     if ((EasyMode && !isCanDrag) || !IsCarried(state_)) return;
     const bool blocked = (state_ == ToolState::Using && !isCanDrag) || IsDragBlocked();
-    AllowDrag(!blocked);
-    if (blocked) return;
+    // Dragging moves the tool by as much as the finger moves, so a finger that moved on while the tool could not follow
+    // would carry it at a distance for the rest of the hold. The tool comes back to the finger first.
+    const bool comesToFinger =
+        !blocked && std::exchange(followPending_, false) && Distance(Position(), FingerOnScreen()) > kFingerReach;
+    AllowDrag(!blocked && !comesToFinger);
+    if (comesToFinger) Start(CatchUpWithFinger());
+    if (blocked) followPending_ = true;
+    if (blocked || comesToFinger) return;
     // The hint makes way for the tool while the tool is near it, and comes back when the tool moves off.
     if (tipHand && tipHand->IsInPlace()) {
         if (IsWithin(tipHand->GetNode(), kHintClearance)) {
@@ -78,6 +87,10 @@ Vec2 FingerOnScreen() {
     return Camera::Main()->ScreenToWorld(glm::clamp(Global<Input>().PointerPosition(), Vec2(kScreenMargin), farCorner));
 }
 
+Vec2 ToolBase::PlaceAboveFinger() {
+    return CameraRestrictedArea::KeepAtRest(FingerOnScreen() + kAboveFinger);
+}
+
 Routine ToolBase::MoveTarget(bool Limit) {
     IeDelayMove = true;
     Vec2 target = FingerOnScreen() + kAboveFinger;
@@ -89,6 +102,16 @@ Routine ToolBase::MoveTarget(bool Limit) {
     target = CameraRestrictedArea::KeepAtRest(target);
     while (Distance(Position(), target) > kToFinger.arrival) {
         SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
+        co_await FixedStep();
+    }
+    IeDelayMove = false;
+}
+
+Routine ToolBase::CatchUpWithFinger() {
+    IeDelayMove = true;
+    // The finger may still be moving: the tool heads for where it is at each step.
+    while (IsCarried(state_) && Distance(Position(), PlaceAboveFinger()) > kToFinger.arrival) {
+        SnapTo(Lerp(Position(), PlaceAboveFinger(), kFixedStep * kToFinger.rate));
         co_await FixedStep();
     }
     IeDelayMove = false;
