@@ -25,6 +25,11 @@ constexpr float kLostSeconds = 3;
 /// So long after the screen last changed, what it points at is taken to mean something else.
 constexpr double kCueGivesUp = 8;
 constexpr float kReadSeconds = 1.5F;
+/// A countdown that went down this long ago still runs.
+constexpr double kTickSeconds = 1.5;
+/// How long a panel's video, or a choice on a disc, is tried for before it is given up.
+constexpr double kVideoPatience = 4;
+constexpr double kChoicePatience = 4;
 constexpr float kWorkSeconds = 1.6F;
 constexpr float kTapAgainSeconds = 0.8F;
 constexpr float kEdge = 0.02F;
@@ -138,6 +143,9 @@ void Newcomer::Watch() {
         titleSince_ = lastChange_ = newCue_ = Now();
         cueSpots_.clear();
         fruitless_.clear();
+        letGo_.reset();
+        miss_.reset();
+        byGrip_ = false;
         deadPresses_ = refusals_ = 0;
     }
     if (view_.bar != before_.bar || view_.hint.has_value() != before_.hint.has_value()) lastChange_ = Now();
@@ -146,6 +154,8 @@ void Newcomer::Watch() {
         barGrew_ = Now();
         if (plan_.tried >= 0) worked_ = plan_.tried;
     }
+    if (CountsDown()) countedDown_ = Now();
+    NoteMiss();
     CheckBar();
     CheckPresses();
     CheckHintLoss();
@@ -188,6 +198,17 @@ void Newcomer::TrackHint() {
     hint_.travelling = moving;
 }
 
+// A number that went down, or one just written where none was: it may be a countdown, until it is seen not to tick.
+bool Newcomer::CountsDown() const {
+    return std::ranges::any_of(view_.numbers, [&](const SeenNumber& number) {
+        const auto there = [&](const SeenNumber& was) {
+            return Near(was.rect.Centre(), number.rect.Centre(), kOnTheSpot * Width());
+        };
+        const auto was = std::ranges::find_if(before_.numbers, there);
+        return was == before_.numbers.end() || was->value > number.value;
+    });
+}
+
 bool Newcomer::Works() const {
     return view_.bar && Now() - barGrew_ < kWorksSeconds;
 }
@@ -195,6 +216,8 @@ bool Newcomer::Works() const {
 void Newcomer::Decide() {
     const auto elapsed = static_cast<float>(Now() - std::exchange(lastDecision_, Now()));
     std::optional<Plan> next = Answer();
+    // While a question is answered, what the hint points at is not being followed, and it keeps its meaning.
+    if (next) newCue_ = Now();
     // A cue that has been followed a while to no effect is not understood, and the newcomer tries other things. A
     // hint that kept pointing at one spot is from then on taken to mean nothing there.
     if (Now() - newCue_ >= kCueGivesUp && view_.hint && hint_.restsAt && !Fruitless()) {
@@ -259,8 +282,10 @@ void Newcomer::Trace() const {
 // A plan that goes on from the one before keeps its age and its aim.
 void Newcomer::Adopt(const Plan& next, bool afresh) {
     const bool same = next.act == plan_.act && Near(next.point, plan_.point, kOnTheSpot * Width());
-    // A tap that changed nothing is tried again, after a while.
-    const bool again = same && next.act == Act::Tap && tapped_ && planAge_ > next.seconds + kTapAgainSeconds;
+    // What the screen still asks for once it has been done is done again, after a while: a tap or a press that changed
+    // nothing, a rub that left something to rub.
+    const bool done = next.act == Act::Rub || ((next.act == Act::Tap || next.act == Act::Hold) && tapped_);
+    const bool again = same && done && planAge_ > next.seconds + kTapAgainSeconds;
     if (!same || afresh || again) {
         // To take a thing elsewhere, the finger first lets go of what it does not hold.
         const std::optional<SeenHeld> held = view_.Held(finger_.Position());
@@ -269,6 +294,7 @@ void Newcomer::Adopt(const Plan& next, bool afresh) {
         tapped_ = false;
         planAge_ = 0;
         atGoal_ = 0;
+        workedThere_ = false;
         aimError_ = Vec2(random_.Float(-1, 1), random_.Float(-1, 1)) * kAimError * Width();
     }
     const float age = planAge_;
@@ -281,27 +307,56 @@ std::optional<Newcomer::Plan> Newcomer::Answer() {
     const auto tap = [](const SeenButton& button, std::string why) {
         return Plan{.act = Act::Tap, .point = button.centre, .why = std::move(why)};
     };
-    if (view_.panel || view_.title.empty()) {
+    // With nothing in hand and no tray, as on the photo at the end, the game waits on its buttons too.
+    const bool waits = view_.panel || view_.title.empty() || (!view_.tray && view_.heldThings.empty());
+    if (waits) {
+        // A video that counts down closes by itself at the end, and one that chose to watch it waits for that.
         const bool watch = game_.settings.ads == Ads::watch;
+        if (watch && Now() - countedDown_ < kTickSeconds) return Plan{.why = "watch the countdown"};
         for (const char* part : {"accept", "Accept", "同意"}) {
             if (const SeenButton* button = view_.Button(part)) return tap(*button, "accept");
         }
-        if (watch) {
-            if (const SeenButton* button = view_.Button("video")) return tap(*button, "watch");
-        }
-        for (const char* part : {"next", "Next", "close", "cross"}) {
-            if (const SeenButton* button = view_.Button(part)) return tap(*button, part);
+        // A video that does not start for a while of tapping is not coming, and the other answer is taken.
+        if (!watchSince_) watchSince_ = Now();
+        const SeenButton* video = view_.Button("video");
+        // Only a panel offers a video: the gift beside the title is no question.
+        if (watch && view_.panel && video && Now() - *watchSince_ < kVideoPatience) return tap(*video, "watch");
+        for (const char* part : {"next", "Next", "play", "close", "cross", "check"}) {
+            const SeenButton* button = view_.Button(part);
+            if (!button) continue;
+            // A choice that brought up a panel, as one that is locked, is not the one to take.
+            if (discChoice_) refusedChoices_.push_back(*std::exchange(discChoice_, std::nullopt));
+            return tap(*button, part);
         }
     }
+    if (!waits) watchSince_.reset();
     if (!view_.discItems.empty()) {
-        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) discChoice_ = random_.Index(view_.discItems.size());
+        // A choice that stays on the disc for a while of tapping is not taken, as a locked one whose video does not
+        // come: another is tried.
+        if (discChoice_ && Now() - discChosen_ > kChoicePatience) {
+            refusedChoices_.push_back(*std::exchange(discChoice_, std::nullopt));
+        }
+        if (!discChoice_ || *discChoice_ >= view_.discItems.size()) {
+            discChoice_ = ChooseOnDisc();
+            discChosen_ = Now();
+        }
         return Plan{.act = Act::Tap, .point = view_.discItems[*discChoice_].Centre(), .why = "disc"};
     }
     discChoice_.reset();
+    refusedChoices_.clear();
     if (view_.bubble) {
         return Plan{.act = Act::Tap, .point = view_.bubble->Centre(), .seconds = kReadSeconds, .why = "story"};
     }
     return std::nullopt;
+}
+
+// Any of the plates on the disc, but those that were refused while others are left.
+std::size_t Newcomer::ChooseOnDisc() {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < view_.discItems.size(); ++i) {
+        if (std::ranges::find(refusedChoices_, i) == refusedChoices_.end()) open.push_back(i);
+    }
+    return open.empty() ? random_.Index(view_.discItems.size()) : open[random_.Index(open.size())];
 }
 
 // What the screen points at: the hint hand, then a frame, then a button that finishes the work.
@@ -310,6 +365,9 @@ std::optional<Newcomer::Plan> Newcomer::Cue() {
     if (!view_.frames.empty() && Holds()) {
         const Vec2 held = *HeldAt();
         const Rect frame = *NearestFrame(held);
+        // A rub goes over the frame's edges and past them now and then; it goes on.
+        const bool rubbing = plan_.act == Act::Rub && Near(plan_.area.Centre(), frame.Centre(), kOnTheSpot * Width());
+        if (rubbing) return Plan{plan_};
         if (!frame.Contains(held)) return Plan{.act = Act::Drag, .point = frame.Centre(), .why = "frame"};
         return RubOver(frame, "rub the frame");
     }
@@ -410,10 +468,21 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
     return std::nullopt;
 }
 
-// While it carries a thing, the eye stays on the one at the finger; before, on the one where the hint set out, or else
-// on what is lifted furthest from the tray.
+// While it carries a thing, the eye stays on the one at the finger; once it let go of one, on that one. Before, on the
+// one where the hint set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
+// card held out with what to take from it, is where to go and not what to bring there, as long as something else is
+// held.
 std::optional<SeenHeld> Newcomer::HeldNow() const {
-    return view_.Held(finger_.IsDown() ? finger_.Position() : hint_.to ? hint_.from : std::nullopt);
+    if (finger_.IsDown()) return view_.Held(finger_.Position());
+    if (letGo_) return view_.Held(*letGo_);
+    const std::optional<Vec2> near = hint_.to ? hint_.from : std::nullopt;
+    if (!hint_.restsAt || view_.heldThings.size() < 2) return view_.Held(near);
+    ScreenView others;
+    others.size = view_.size;
+    others.tray = view_.tray;
+    std::ranges::copy_if(view_.heldThings, std::back_inserter(others.heldThings),
+                         [&](const SeenHeld& thing) { return !thing.rect.Contains(*hint_.restsAt); });
+    return others.heldThings.empty() ? view_.Held(near) : others.Held(near);
 }
 
 std::optional<Vec2> Newcomer::HeldAt() const {
@@ -433,6 +502,7 @@ void Newcomer::PressAt(Vec2 point) {
 
 void Newcomer::Release() {
     if (!finger_.IsDown()) return;
+    if (Carries()) letGo_ = HeldAt();
     finger_.Lift();
 }
 
@@ -491,13 +561,18 @@ void Newcomer::Drag(float seconds) {
         return;
     }
     const Vec2 goal = Aim(plan_.point);
-    const Vec2 at = Carries() ? *held : finger_.Position();
+    const Vec2 at = Carries() ? Steered() : finger_.Position();
     if (Near(at, goal, kOnTheSpot * Width())) {
         // There: it works the spot a moment, in small circles, then lets go, as one would put a thing down.
         atGoal_ += seconds;
+        workedThere_ = workedThere_ || Works();
         if (atGoal_ > plan_.seconds && !Works()) {
-            // Only a thing that came along is let go there; a finger alone puts nothing down.
-            if (Carries()) drop_ = std::pair(at, Now());
+            // Only a thing that came along is let go there; a finger alone puts nothing down, and a tool that made the
+            // bar grow there was working, not being put down.
+            if (Carries() && !workedThere_) {
+                drop_ = std::pair(at, Now());
+                if (hint_.restsAt) miss_ = std::pair(*hint_.restsAt, Now());
+            }
             Release();
             plan_ = {};
             return;
@@ -533,6 +608,22 @@ bool Newcomer::Grasping() const {
     if (!grabbed_ || Now() - grabbed_->since > kGraspSeconds) return false;
     const std::optional<Vec2> held = HeldAt();
     return !held || !grabbed_->pressedOn || Near(*held, *grabbed_->pressedOn, kStirs * Width());
+}
+
+// The point of the carried thing that is brought where it has to go: where it works, or where the hand holds it.
+Vec2 Newcomer::Steered() const {
+    const std::optional<SeenHeld> thing = HeldNow();
+    return byGrip_ && thing->grip ? *thing->grip : thing->at;
+}
+
+// A thing put down where the hint rests, with the hint resting there still a moment later, was not brought there
+// right: the next time the other point of it is brought there, as a hanger by its hook rather than by the dress.
+void Newcomer::NoteMiss() {
+    if (!miss_ || Now() - miss_->second < kDropLooksAfter) return;
+    const Vec2 spot = std::exchange(miss_, std::nullopt)->first;
+    if (hint_.restsAt && Near(*hint_.restsAt, spot, kOnTheSpot * Width()) && Now() - barGrew_ > kDropLooksAfter) {
+        byGrip_ = !byGrip_;
+    }
 }
 
 bool Newcomer::Carries() const {
@@ -623,10 +714,11 @@ void Newcomer::CheckPresses() {
 
 // 3. The hint goes while the tool still waits for the player.
 void Newcomer::CheckHintLoss() {
-    // A hint that goes as the held item reaches it has done its work.
+    // A hint that goes as the held item reaches it has done its work, and one that goes as the title changes went
+    // with the tool before.
     const std::optional<Vec2> held = HeldAt();
     const bool reached = before_.hint && held && Near(*held, before_.hint->tip, kReachedHint * Width());
-    if (before_.hint && !view_.hint && !reached) {
+    if (before_.hint && !view_.hint && !reached && view_.title == before_.title) {
         hintGone_ = 0;
         hintGoneTitle_ = view_.title;
         hintGoneBar_ = view_.bar;

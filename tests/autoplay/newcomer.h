@@ -76,6 +76,7 @@ private:
     void Trace() const;
     void Adopt(const Plan& next, bool afresh = false);
     std::optional<Plan> Answer();
+    std::size_t ChooseOnDisc();
     std::optional<Plan> Cue();
     std::optional<Plan> FollowHint();
     Plan Repertoire();
@@ -105,12 +106,15 @@ private:
     bool Holds() const { return !view_.heldThings.empty(); }
     /// The bar grew a moment ago: whatever the hand does works.
     bool Works() const;
+    bool CountsDown() const;
     std::optional<Rect> NearestFrame(Vec2 to) const;
     std::optional<Rect> NearestStain(Vec2 to) const;
     /// The hint points where following it did nothing.
     bool Fruitless() const;
     void WatchGrab();
     bool Carries() const;
+    Vec2 Steered() const;
+    void NoteMiss();
     bool Grasping() const;
     void MoveFinger(Vec2 step, float seconds);
     float Width() const { return view_.size.x; }
@@ -130,6 +134,8 @@ private:
     double lastDecision_ = 0;
     float planAge_ = 0;
     float atGoal_ = 0;
+    /// The bar grew while the held thing was at the goal.
+    bool workedThere_ = false;
     bool tapped_ = false;
     /// How far along its path the rub has gone.
     float rubbed_ = 0;
@@ -141,7 +147,16 @@ private:
     int lostTotal_ = 0;
     NewcomerReport report_;
     std::optional<std::size_t> discChoice_;
+    double discChosen_ = 0;
+    /// Plates of the disc that brought up a panel.
+    std::vector<std::size_t> refusedChoices_;
     std::optional<Vec2> lastHeld_;
+    /// Where the hint rested as a thing was put down there, and when.
+    std::optional<std::pair<Vec2, double>> miss_;
+    /// Things are brought by where a hand holds them rather than where they work.
+    bool byGrip_ = false;
+    /// Where the thing that the finger carried was as it let go, for the current tool.
+    std::optional<Vec2> letGo_;
     /// Where the finger and the thing that it took hold of were lately, to tell whether that comes along.
     struct Grab {
         struct Seen {
@@ -188,6 +203,9 @@ private:
     /// Where the hint pointed while following it did nothing, for the current tool.
     std::vector<Vec2> fruitless_;
     double barGrew_ = -1;
+    double countedDown_ = -1;
+    /// Since when the game has been waiting on its buttons.
+    std::optional<double> watchSince_;
 };
 
 /// The careful player's game seconds for each level, from 1, and for the barbershop at 0.

@@ -1,6 +1,7 @@
 #include "autoplay/screen_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "engine/graphics/camera.h"
@@ -150,15 +151,18 @@ private:
     SortingLayer front_;
 };
 
-/// Tools wait in the tray, and a tool lies on the front layer also while it is offered there.
-bool IsInside(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
+/// Tools wait in the tray, and a tool lies on the front layer also while it is offered there. One that stands in it,
+/// as a tall bottle, may reach a little above its rim; one held out over the rim, as a patch in a hand's fingers,
+/// reaches further.
+bool StandsIn(const Rect& item, const Rect& tray) {
+    constexpr float kAboveRim = 0.2F;
+    return item.min.x >= tray.min.x && item.min.y >= tray.min.y && item.max.x <= tray.max.x &&
+           item.max.y <= tray.max.y + kAboveRim * item.Size().y;
 }
 
 bool IsLifted(const Drawn& drawn, const std::optional<Rect>& tray) {
     if (drawn.kind != Drawn::Kind::Sprite || drawn.overInterface || drawn.layer != SortingLayer::UI) return false;
-    return !tray || !IsInside(drawn.rect, *tray);
+    return !tray || !StandsIn(drawn.rect, *tray);
 }
 
 bool IsHeld(const Drawn& drawn, const std::optional<Rect>& tray) {
@@ -212,16 +216,28 @@ std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
     return held;
 }
 
-/// The tools drawn lifted are held where they are. Only with none of them drawn is a hand itself the tool, working
-/// where it touches, as a finger that rubs cream in or two hands that squeeze: beside a tool, a hand that holds
-/// nothing is on its way or holds a thing in the tray.
+/// A hand that holds nothing between its fingers, and works with them.
+bool IsBare(const Drawn& hand) {
+    return hand.picture == "hands/point" || hand.picture == "hands/palm" || hand.picture == "hands/open";
+}
+
+/// The tools drawn lifted are held where they are. With none of them drawn, a hand is itself the tool, working where it
+/// touches, as a finger that rubs cream in or two hands that squeeze. Beside a tool, a hand that grips nothing is on
+/// its way or holds a thing in the tray; but a bare hand away from the tools, as a finger that takes a lens from its
+/// case, works with its fingers.
 std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const std::vector<const Drawn*>& hands,
                                  float width) {
     constexpr float kSameHand = 0.05F;
     constexpr float kTouchSize = 0.04F;
     std::vector<SeenHeld> held = Gather(tools);
-    if (!held.empty()) return held;
+    for (SeenHeld& thing : held) {
+        const auto holds = [&](const Drawn* hand) { return thing.rect.Contains(hand->pin); };
+        if (const auto hand = std::ranges::find_if(hands, holds); hand != hands.end()) thing.grip = (*hand)->pin;
+    }
+    const std::vector<SeenHeld> lifted = held;
     for (const Drawn* hand : hands) {
+        const auto touches = [&](const SeenHeld& thing) { return Touch(thing.rect, hand->rect); };
+        if (!lifted.empty() && (!IsBare(*hand) || std::ranges::any_of(lifted, touches))) continue;
         const auto same = [&](const SeenHeld& thing) { return Distance(thing.at, hand->pin) < kSameHand * width; };
         if (std::ranges::any_of(held, same)) continue;
         held.push_back({Rect::Around(hand->pin, Vec2(kTouchSize * width)), hand->pin});
@@ -330,6 +346,11 @@ void Understand(ScreenView& view) {
         if (item.overInterface && item.kind == Drawn::Kind::Image && item.rect.Size().x > view.size.x * 0.6F &&
             item.rect.Size().y > view.size.y * 0.3F) {
             view.panel = true;
+        }
+        const bool number =
+            !item.picture.empty() && std::ranges::all_of(item.picture, [](char c) { return std::isdigit(c); });
+        if (item.overInterface && item.kind == Drawn::Kind::Text && number) {
+            view.numbers.push_back({item.rect, std::stol(item.picture)});
         }
         const bool topMiddle = centre.y > view.size.y * 0.8F && std::abs(centre.x - view.size.x / 2) < view.size.x / 5;
         if (item.overInterface && item.kind == Drawn::Kind::Text && topMiddle && item.rect.Size().y > titleHeight) {

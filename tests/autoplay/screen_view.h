@@ -40,6 +40,8 @@ struct SeenHeld {
     /// Where it works: where the tool's picture is pinned, as a brush at its bristles, or where a hand that holds
     /// nothing drawn apart touches.
     Vec2 at;
+    /// Where a hand drawn on it holds it, as a hanger by its hook.
+    std::optional<Vec2> grip;
 };
 
 /// A button that a finger could press now, and the pictures and texts drawn on it.
@@ -57,6 +59,12 @@ struct SeenHint {
     /// Where its fingertip points.
     Vec2 tip;
     bool pressing = false;
+};
+
+/// A whole number written over the interface, as a countdown or a count of stars.
+struct SeenNumber {
+    Rect rect;
+    long value = 0;
 };
 
 /// What the screen shows in one frame, built only from what is drawn: no game state, no hidden target. The newcomer
@@ -89,6 +97,7 @@ struct ScreenView {
     std::vector<Rect> discItems;
     /// A panel or card lies over the game: a large interface picture.
     bool panel = false;
+    std::vector<SeenNumber> numbers;
     /// A speech bubble of the story.
     std::optional<Rect> bubble;
     /// Something like a face to work on, when nothing marks a spot.

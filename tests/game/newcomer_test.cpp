@@ -107,6 +107,23 @@ TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
     EXPECT_LT(Distance(beside.hint->tip, Vec2(300, 380)), 1);
 }
 
+// A made-up frame of the tray and what lies about it: a bottle that stands in the tray and reaches a little above its
+// rim is not held, a patch held out over the rim is, and so is a finger that points apart from the lifted case.
+TEST(NewcomerView, TellsWhatIsHeldFromWhatStandsInTheTray) {
+    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
+        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
+    };
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {sprite("salon/tray", {{20, 20}, {520, 200}}, {270, 110}),
+                  sprite("tools/essence/bottle", {{60, 60}, {110, 214}}, {85, 100}),
+                  sprite("tools/eye-patches/patch-r", {{300, 150}, {400, 240}}, {350, 195}),
+                  sprite("hands/point", {{120, 600}, {200, 700}}, {130, 690})};
+    Understand(view);
+    ASSERT_EQ(view.heldThings.size(), 2U);
+    EXPECT_LT(Distance(view.heldThings[0].at, Vec2(350, 195)), 1);
+    EXPECT_LT(Distance(view.heldThings[1].at, Vec2(130, 690)), 1);
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
