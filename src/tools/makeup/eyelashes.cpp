@@ -160,6 +160,8 @@ void Eyelashes::Dab() {
 Routine Eyelashes::DelayEndWork() {
     co_await Seconds(kBeatSeconds);
     if (TakeNextItem()) {
+        // The strip comes out only while a finger is down, so the hint must leave the finished eye at once.
+        if (!IsBottle()) MoveHint(tarEyelash_->Position());
         co_await PullStripOut(rightDot.at(item_));
         co_return;
     }
