@@ -275,6 +275,26 @@ TEST(NoseStrip, LetGoShortOfTheNoseTheHintComesBack) {
     play.finger.Lift();
 }
 
+// Once open, the strip waits in hand for the first drag: the hint has to show the nose from then on, not only after
+// that drag.
+TEST(NoseStrip, TheHintShowsTheNoseAsSoonAsTheStripWaits) {
+    for (const int level : {1, 2}) {
+        TakeOver play({.firstLevel = level, .size = {540, 960}});
+        const auto strip = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
+        play.PlayUntil([&] {
+            return IsCurrent<tools::EyeMaskPatch>() && strip()->ToolId == 4002 &&
+                   strip()->controlState() == tools::ControlState::place;
+        });
+        const tools::EyeMaskPatch& tool = *strip();
+        play.Run(1);
+        ASSERT_EQ(tool.State(), ToolState::Moving) << "level " << level;
+        ASSERT_TRUE(tool.Hint()) << "level " << level;
+        EXPECT_TRUE(tool.Hint()->GetNode().IsActive()) << "level " << level;
+        EXPECT_LT(Distance(tool.Hint()->Target(), Vec2(tool.ShowItem().at(0)->GetNode().Position())), 0.1F)
+            << "level " << level;
+    }
+}
+
 /// Plays on until the first eye patch is out of the box and the hint points at its bag; null unless both patches and
 /// their bags are there.
 const tools::EyeMaskPatch* EyePatchesPlacing(TakeOver& play) {

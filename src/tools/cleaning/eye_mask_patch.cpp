@@ -77,6 +77,8 @@ void EyeMaskPatch::ToolEnableEnd() {
     if (!IsNoseStrip()) return;
     ReleaseHand(Hand::Left);
     HoldWithHand(Hand::Right, rightDot.at(0), "work");
+    // The strip now waits in hand for the first drag, which is when it would show its target: show it now.
+    if (!showItem_.empty()) PointNewHint(showItem_.front()->GetNode().Position());
 }
 
 void EyeMaskPatch::pasteAddLayer() const {
@@ -124,7 +126,12 @@ Routine EyeMaskPatch::LiftOut(Ref<Node> dot) {
 void EyeMaskPatch::EnableEnd() {
     isToolEnable = false;
     SourceBase::instance->PlayTearPaperSound(SourceBase::kAnyClip);
-    PointNewHint(target_->GetNode().Position());
+    // The nose strip's hint has stood on the nose since the strip opened; a new one would start from the strip again.
+    if (IsNoseStrip() && Hint()) {
+        MoveHint(target_->GetNode().Position());
+    } else {
+        PointNewHint(target_->GetNode().Position());
+    }
     target_->DrawFrame();
     Start(GlideOntoTool(lensAni_->GetNode(), kGlideRate));
     VibrationController::instance->Impact();
