@@ -5,6 +5,7 @@
 #include "autoplay/player.h"
 #include "core/data/game_data.h"
 #include "core/flow/level_manager.h"
+#include "core/tools/headwear.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
@@ -56,6 +57,21 @@ TEST_P(EachLevel, EveryToolIsNamedAtWorkAndChangesThePictureOfTheCustomer) {
             player.PlayUntil([&] { return tool->State() == ToolState::Used; });
             EXPECT_GE(CountChanged(before, game.Portrait(kHeight)), kFewestChanged) << tool->GetNode().Name();
         }
+    }
+}
+
+// The old clothes come off as the first part of the outfit's step, and the title says so from then on.
+TEST(Levels, TheOutfitsStepIsNamedWhileTheOldClothesComeOff) {
+    for (const int level : {1, 2}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        player.PlayUntil([] { return TrayHolder() && Customer().usedTool(); });
+        ASSERT_FALSE(Customer().clothings.empty()) << "level " << level;
+        player.PlayUntil([] {
+            return std::ranges::any_of(Customer().clothings,
+                                       [](Ref<Headwear> item) { return item->state() == HeadWearState::remove; });
+        });
+        EXPECT_EQ(UIManager::instance->gamePanel->toolText->GetText(), "New outfit") << "level " << level;
     }
 }
 

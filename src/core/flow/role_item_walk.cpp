@@ -160,6 +160,9 @@ void RoleItem::OfferNextTool() {
 bool RoleItem::UndressFor(const ToolBase& tool) {
     if (tool.ToolId == kBareHeadToolId) return StartHeadWearRemove();
     if (!tool.GetNode().Get<Clothing>() || std::ranges::all_of(clothings, IsIn(HeadWearState::isRemove))) return false;
+    // Taking the old clothes off begins the outfit's step, so the title names that step from the start.
+    ActionTool::UIAction().UI_SetToolName(tool.ToolId);
+    ActionTool::UIAction().UI_SetToolNameStr(tool.ToolName);
     EndHeadWear();
     return true;
 }
