@@ -694,12 +694,20 @@ Newcomer::Plan Newcomer::RubOver(const Rect& area, std::string why) const {
             .why = std::move(why)};
 }
 
-// 1. A full bar, and nothing says what is left to do.
+// 1. A full bar, and nothing says what is left to do. A tool that ends shows it, as its hands leave and what it did
+// comes out on her: only the time that the screen stands still, but for what the finger carries, leaves one guessing.
 void Newcomer::CheckBar() {
     const bool full = view_.bar && *view_.bar >= 0.999F;
     const bool showsMore = view_.hint || !view_.frames.empty() || view_.Button("check");
     const bool same = view_.title == before_.title && Holds();
-    barFull_ = full && same && !showsMore ? barFull_ + FrameTime() : 0;
+    const std::optional<SeenHeld> carried = finger_.IsDown() && Carries() ? HeldNow() : std::nullopt;
+    const std::size_t print = view_.Fingerprint(carried ? std::optional(carried->rect) : std::nullopt);
+    const bool still = print == std::exchange(stillPrint_, print);
+    if (!full || !same || showsMore) {
+        barFull_ = 0;
+    } else if (still) {
+        barFull_ += FrameTime();
+    }
     if (barFull_ > kFullBarSeconds) Fail("the bar reads full, and the tool neither ends nor shows what is left");
 }
 

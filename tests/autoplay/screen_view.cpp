@@ -271,10 +271,12 @@ const SeenButton* ScreenView::Button(std::string_view part) const {
     return found != buttons.end() ? &*found : nullptr;
 }
 
-std::size_t ScreenView::Fingerprint() const {
+std::size_t ScreenView::Fingerprint(std::optional<Rect> apart) const {
     std::size_t print = 0;
     for (const Drawn& item : drawn) {
         if (StartsWith(item.picture, "hint/") || item.kind == Drawn::Kind::Line) continue;
+        const bool lifted = item.kind == Drawn::Kind::Sprite && item.layer == SortingLayer::UI && !item.overInterface;
+        if (apart && lifted && apart->Overlaps(item.rect)) continue;
         print = Hash(print, std::hash<std::string>()(item.picture));
         for (const float edge : {item.rect.min.x, item.rect.min.y, item.rect.max.x, item.rect.max.y}) {
             print = Hash(print, static_cast<std::size_t>(std::lround(edge / 4)));

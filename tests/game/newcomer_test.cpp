@@ -124,6 +124,35 @@ TEST(NewcomerView, TellsWhatIsHeldFromWhatStandsInTheTray) {
     EXPECT_LT(Distance(view.heldThings[1].at, Vec2(130, 690)), 1);
 }
 
+// A made-up frame: the tool that the finger carries, and the hand on it, move because the finger does, and leave the
+// screen's print as it was; hair that changes beside them, or a hand that leaves, does not.
+TEST(NewcomerView, LeavesWhatTheFingerCarriesOutOfTheScreensPrint) {
+    const auto sprite = [](std::string picture, Rect rect, SortingLayer layer = SortingLayer::UI) {
+        return Drawn{.rect = rect, .picture = std::move(picture), .layer = layer};
+    };
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {sprite("customers/mira/hair", {{100, 500}, {440, 900}}, SortingLayer::Default),
+                  sprite("tools/dye-comb/comb", {{200, 600}, {300, 700}}),
+                  sprite("hands/pinch-fingers", {{250, 550}, {350, 650}}),
+                  sprite("hands/open", {{400, 100}, {500, 200}})};
+    const Rect carried{{200, 550}, {350, 700}};
+    const std::size_t still = view.Fingerprint(carried);
+
+    ScreenView moved = view;
+    for (const std::size_t i : {1, 2})
+        moved.drawn[i].rect = {view.drawn[i].rect.min + 40.0F, view.drawn[i].rect.max + 40.0F};
+    EXPECT_EQ(moved.Fingerprint(Rect{{240, 590}, {390, 740}}), still);
+    EXPECT_NE(moved.Fingerprint(), view.Fingerprint());
+
+    ScreenView dyed = view;
+    dyed.drawn[0].picture = "customers/mira/hair-dyed";
+    EXPECT_NE(dyed.Fingerprint(carried), still);
+
+    ScreenView leaving = view;
+    leaving.drawn[3].rect = {{420, 40}, {520, 140}};
+    EXPECT_NE(leaving.Fingerprint(carried), still);
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
