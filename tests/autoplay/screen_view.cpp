@@ -37,6 +37,11 @@ Rect Bounds(const std::vector<Vec2>& points) {
     return rect;
 }
 
+/// Dashes that mark where to work: a frame's, a ring's about a spot, or an oval's about the whole face.
+bool IsFrame(std::string_view picture) {
+    return picture == "effects/dash" || picture == "effects/target" || picture == "effects/face-target";
+}
+
 /// Pictures that a person takes for dirt on the skin or clothes.
 bool IsStain(std::string_view picture) {
     return StartsWith(picture, "customers/") && picture.find("/mud-") != std::string_view::npos;
@@ -331,7 +336,7 @@ void Understand(ScreenView& view) {
             // The hint hand is drawn around its fingertip.
             view.hint = SeenHint{.rect = item.rect, .tip = item.pin, .pressing = item.picture == "hint/press"};
         }
-        if (item.picture == "effects/dash" || item.picture == "effects/target") view.frames.push_back(item.rect);
+        if (IsFrame(item.picture)) view.frames.push_back(item.rect);
         if (item.picture == "disc/plate") view.discItems.push_back(item.rect);
         if (item.shown && !IsEmpty(*item.shown)) view.stains.push_back(*item.shown);
         if (item.picture == "ui/bar-fill") view.bar = item.fill;

@@ -153,6 +153,18 @@ TEST(NewcomerView, LeavesWhatTheFingerCarriesOutOfTheScreensPrint) {
     EXPECT_NE(leaving.Fingerprint(carried), still);
 }
 
+// A made-up frame: dashes mark where to work whatever their outline, the ring about a spot as the oval about the face.
+TEST(NewcomerView, TakesDashedRingsAndOvalsForFrames) {
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {Drawn{.rect = {{100, 300}, {440, 780}}, .picture = "effects/face-target", .layer = SortingLayer::UI},
+                  Drawn{.rect = {{250, 500}, {290, 540}}, .picture = "effects/target", .layer = SortingLayer::UI},
+                  Drawn{.rect = {{200, 200}, {300, 240}}, .picture = "effects/lather", .layer = SortingLayer::UI}};
+    Understand(view);
+    ASSERT_EQ(view.frames.size(), 2U);
+    EXPECT_LT(Distance(view.frames[0].Centre(), Vec2(270, 540)), 1);
+    EXPECT_LT(Distance(view.frames[1].Centre(), Vec2(270, 520)), 1);
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
