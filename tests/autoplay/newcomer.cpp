@@ -530,8 +530,10 @@ void Newcomer::Act(float seconds) {
     }
 }
 
-// Presses and keeps the finger down, and longer while the bar grows.
+// Presses and keeps the finger down, and longer while the bar grows. A finger still down from what it did before is
+// lifted first, to press anew where it has to.
 void Newcomer::Hold() {
+    if (finger_.IsDown() && !tapped_) return Release();
     const bool longer = planAge_ < plan_.seconds || Works();
     if (!finger_.IsDown() && longer && !tapped_) {
         tapped_ = true;
