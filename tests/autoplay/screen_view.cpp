@@ -191,21 +191,31 @@ bool Touch(const Rect& a, const Rect& b) {
     return Rect{a.min - 2.0F, a.max + 2.0F}.Overlaps(b);
 }
 
-/// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles.
-std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
+/// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles; but
+/// what two hands hold apart are two things, as a brush taken from the compact in the other hand.
+std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites, const std::vector<const Drawn*>& hands) {
     struct Thing {
         Rect rect;
         const Drawn* largest;
+        /// The hand that holds it, if one does.
+        const Drawn* hand;
     };
     const auto area = [](const Drawn* drawn) { return drawn->rect.Size().x * drawn->rect.Size().y; };
+    const auto holder = [&](const Drawn* sprite) -> const Drawn* {
+        const auto holds = [&](const Drawn* hand) { return sprite->rect.Contains(hand->pin); };
+        const auto hand = std::ranges::find_if(hands, holds);
+        return hand != hands.end() ? *hand : nullptr;
+    };
     std::vector<Thing> things;
     for (const Drawn* sprite : sprites) {
         std::vector<Thing> apart;
-        Thing thing{sprite->rect, sprite};
+        Thing thing{sprite->rect, sprite, holder(sprite)};
         for (const Thing& other : things) {
-            if (Touch(other.rect, thing.rect)) {
+            const bool heldApart = thing.hand && other.hand && Distance(thing.hand->pin, other.hand->pin) > 1;
+            if (Touch(other.rect, thing.rect) && !heldApart) {
                 thing.rect = Join(thing.rect, other.rect);
                 if (area(other.largest) > area(thing.largest)) thing.largest = other.largest;
+                if (!thing.hand) thing.hand = other.hand;
             } else {
                 apart.push_back(other);
             }
@@ -234,7 +244,7 @@ std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const s
                                  float width) {
     constexpr float kSameHand = 0.05F;
     constexpr float kTouchSize = 0.04F;
-    std::vector<SeenHeld> held = Gather(tools);
+    std::vector<SeenHeld> held = Gather(tools, hands);
     for (SeenHeld& thing : held) {
         const auto holds = [&](const Drawn* hand) { return thing.rect.Contains(hand->pin); };
         if (const auto hand = std::ranges::find_if(hands, holds); hand != hands.end()) thing.grip = (*hand)->pin;

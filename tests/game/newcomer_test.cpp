@@ -165,6 +165,32 @@ TEST(NewcomerView, TakesDashedRingsAndOvalsForFrames) {
     EXPECT_LT(Distance(view.frames[1].Centre(), Vec2(270, 520)), 1);
 }
 
+// A made-up frame of a compact in one hand and its brush in the other, the open lid touching both: the brush is a thing
+// apart, which works at its bristles; with one hand on them, they are one thing.
+TEST(NewcomerView, TellsApartWhatTwoHandsHold) {
+    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
+        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
+    };
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {sprite("tools/blush/lid-open", {{96, 308}, {208, 416}}, {152, 312}),
+                  sprite("tools/blush/pan", {{93, 242}, {212, 316}}, {152, 300}),
+                  sprite("tools/blush/brush", {{163, 369}, {361, 543}}, {199, 505}),
+                  sprite("hands/pinch-fingers", {{0, 133}, {128, 355}}, {99, 268}),
+                  sprite("hands/pinch-fingers", {{261, 298}, {446, 521}}, {290, 434})};
+    ScreenView oneHand = view;
+    oneHand.drawn.pop_back();
+    Understand(view);
+    ASSERT_EQ(view.heldThings.size(), 2U);
+    const SeenHeld& brush = *std::ranges::find_if(
+        view.heldThings, [](const SeenHeld& thing) { return thing.rect.Contains(Vec2(300, 500)); });
+    EXPECT_LT(Distance(brush.at, Vec2(199, 505)), 1);
+    EXPECT_FALSE(brush.rect.Contains(Vec2(150, 280))) << "the brush took in the compact in the other hand";
+    ASSERT_TRUE(brush.grip);
+    EXPECT_LT(Distance(*brush.grip, Vec2(290, 434)), 1);
+    Understand(oneHand);
+    EXPECT_EQ(oneHand.heldThings.size(), 1U);
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
