@@ -39,6 +39,11 @@ void HideHintHands() {
     });
 }
 
+/// A sprite of a made-up frame, drawn over the customer as what is lifted is.
+Drawn Lifted(std::string picture, Rect rect, Vec2 pin = {}) {
+    return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
+}
+
 Vec2 OnScreen(Vec2 world) {
     return Camera::Main()->WorldToScreen(world);
 }
@@ -85,12 +90,9 @@ TEST(NewcomerView, ReadsTheHintsFingertipFromBothOfItsPictures) {
 // A made-up frame: a hand out of the tray with no tool drawn lifted is itself the tool, working where it touches;
 // beside a lifted tool, such a hand is not the tool.
 TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
-    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
-        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
-    };
     ScreenView alone{.size = {540, 960}};
-    alone.drawn = {sprite("ui/tray", {{20, 20}, {520, 200}}, {270, 110}),
-                   sprite("hands/rub", {{200, 400}, {320, 560}}, {230, 540})};
+    alone.drawn = {Lifted("ui/tray", {{20, 20}, {520, 200}}, {270, 110}),
+                   Lifted("hands/rub", {{200, 400}, {320, 560}}, {230, 540})};
     Understand(alone);
     ASSERT_EQ(alone.heldThings.size(), 1U);
     EXPECT_LT(Distance(alone.heldThings.front().at, Vec2(230, 540)), 1);
@@ -98,8 +100,8 @@ TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
     EXPECT_LT(Distance(alone.Held()->at, Vec2(230, 540)), 1);
 
     ScreenView beside = alone;
-    beside.drawn.push_back(sprite("tools/wipe/packet", {{380, 600}, {460, 680}}, {420, 640}));
-    beside.drawn.push_back(sprite("hint/open", {{300, 300}, {360, 380}}, {300, 380}));
+    beside.drawn.push_back(Lifted("tools/wipe/packet", {{380, 600}, {460, 680}}, {420, 640}));
+    beside.drawn.push_back(Lifted("hint/open", {{300, 300}, {360, 380}}, {300, 380}));
     Understand(beside);
     ASSERT_EQ(beside.heldThings.size(), 1U);
     EXPECT_LT(Distance(beside.heldThings.front().at, Vec2(420, 640)), 1);
@@ -110,14 +112,11 @@ TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
 // A made-up frame of the tray and what lies about it: a bottle that stands in the tray and reaches a little above its
 // rim is not held, a patch held out over the rim is, and so is a finger that points apart from the lifted case.
 TEST(NewcomerView, TellsWhatIsHeldFromWhatStandsInTheTray) {
-    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
-        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
-    };
     ScreenView view{.size = {540, 960}};
-    view.drawn = {sprite("salon/tray", {{20, 20}, {520, 200}}, {270, 110}),
-                  sprite("tools/essence/bottle", {{60, 60}, {110, 214}}, {85, 100}),
-                  sprite("tools/eye-patches/patch-r", {{300, 150}, {400, 240}}, {350, 195}),
-                  sprite("hands/point", {{120, 600}, {200, 700}}, {130, 690})};
+    view.drawn = {Lifted("salon/tray", {{20, 20}, {520, 200}}, {270, 110}),
+                  Lifted("tools/essence/bottle", {{60, 60}, {110, 214}}, {85, 100}),
+                  Lifted("tools/eye-patches/patch-r", {{300, 150}, {400, 240}}, {350, 195}),
+                  Lifted("hands/point", {{120, 600}, {200, 700}}, {130, 690})};
     Understand(view);
     ASSERT_EQ(view.heldThings.size(), 2U);
     EXPECT_LT(Distance(view.heldThings[0].at, Vec2(350, 195)), 1);
@@ -127,14 +126,11 @@ TEST(NewcomerView, TellsWhatIsHeldFromWhatStandsInTheTray) {
 // A made-up frame: the tool that the finger carries, and the hand on it, move because the finger does, and leave the
 // screen's print as it was; hair that changes beside them, or a hand that leaves, does not.
 TEST(NewcomerView, LeavesWhatTheFingerCarriesOutOfTheScreensPrint) {
-    const auto sprite = [](std::string picture, Rect rect, SortingLayer layer = SortingLayer::UI) {
-        return Drawn{.rect = rect, .picture = std::move(picture), .layer = layer};
-    };
     ScreenView view{.size = {540, 960}};
-    view.drawn = {sprite("customers/mira/hair", {{100, 500}, {440, 900}}, SortingLayer::Default),
-                  sprite("tools/dye-comb/comb", {{200, 600}, {300, 700}}),
-                  sprite("hands/pinch-fingers", {{250, 550}, {350, 650}}),
-                  sprite("hands/open", {{400, 100}, {500, 200}})};
+    view.drawn = {Drawn{.rect = {{100, 500}, {440, 900}}, .picture = "customers/mira/hair"},
+                  Lifted("tools/dye-comb/comb", {{200, 600}, {300, 700}}),
+                  Lifted("hands/pinch-fingers", {{250, 550}, {350, 650}}),
+                  Lifted("hands/open", {{400, 100}, {500, 200}})};
     const Rect carried{{200, 550}, {350, 700}};
     const std::size_t still = view.Fingerprint(carried);
 
@@ -156,9 +152,9 @@ TEST(NewcomerView, LeavesWhatTheFingerCarriesOutOfTheScreensPrint) {
 // A made-up frame: dashes mark where to work whatever their outline, the ring about a spot as the oval about the face.
 TEST(NewcomerView, TakesDashedRingsAndOvalsForFrames) {
     ScreenView view{.size = {540, 960}};
-    view.drawn = {Drawn{.rect = {{100, 300}, {440, 780}}, .picture = "effects/face-target", .layer = SortingLayer::UI},
-                  Drawn{.rect = {{250, 500}, {290, 540}}, .picture = "effects/target", .layer = SortingLayer::UI},
-                  Drawn{.rect = {{200, 200}, {300, 240}}, .picture = "effects/lather", .layer = SortingLayer::UI}};
+    view.drawn = {Lifted("effects/face-target", {{100, 300}, {440, 780}}),
+                  Lifted("effects/target", {{250, 500}, {290, 540}}),
+                  Lifted("effects/lather", {{200, 200}, {300, 240}})};
     Understand(view);
     ASSERT_EQ(view.frames.size(), 2U);
     EXPECT_LT(Distance(view.frames[0].Centre(), Vec2(270, 540)), 1);
@@ -168,15 +164,12 @@ TEST(NewcomerView, TakesDashedRingsAndOvalsForFrames) {
 // A made-up frame of a compact in one hand and its brush in the other, the open lid touching both: the brush is a thing
 // apart, which works at its bristles; with one hand on them, they are one thing.
 TEST(NewcomerView, TellsApartWhatTwoHandsHold) {
-    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
-        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
-    };
     ScreenView view{.size = {540, 960}};
-    view.drawn = {sprite("tools/blush/lid-open", {{96, 308}, {208, 416}}, {152, 312}),
-                  sprite("tools/blush/pan", {{93, 242}, {212, 316}}, {152, 300}),
-                  sprite("tools/blush/brush", {{163, 369}, {361, 543}}, {199, 505}),
-                  sprite("hands/pinch-fingers", {{0, 133}, {128, 355}}, {99, 268}),
-                  sprite("hands/pinch-fingers", {{261, 298}, {446, 521}}, {290, 434})};
+    view.drawn = {Lifted("tools/blush/lid-open", {{96, 308}, {208, 416}}, {152, 312}),
+                  Lifted("tools/blush/pan", {{93, 242}, {212, 316}}, {152, 300}),
+                  Lifted("tools/blush/brush", {{163, 369}, {361, 543}}, {199, 505}),
+                  Lifted("hands/pinch-fingers", {{0, 133}, {128, 355}}, {99, 268}),
+                  Lifted("hands/pinch-fingers", {{261, 298}, {446, 521}}, {290, 434})};
     ScreenView oneHand = view;
     oneHand.drawn.pop_back();
     Understand(view);
