@@ -468,12 +468,17 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
     return std::nullopt;
 }
 
-// While it carries a thing, the eye stays on the one at the finger; once it let go of one, on that one. Before, on the
+// While it carries a thing, the eye stays on it; once it let go of one, on that one. Before, on the
 // one where the hint set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
 // card held out with what to take from it, is where to go and not what to bring there, as long as something else is
 // held.
 std::optional<SeenHeld> Newcomer::HeldNow() const {
-    if (finger_.IsDown()) return view_.Held(finger_.Position());
+    if (finger_.IsDown()) {
+        // What comes along with the finger is told by where it just was, not by what lies nearest the finger, as the
+        // card that the other hand holds out under the fork.
+        const bool along = grabbed_ && grabbed_->carries && !grabbed_->seen.empty();
+        return view_.Held(along ? grabbed_->seen.back().thing : finger_.Position());
+    }
     if (letGo_) return view_.Held(*letGo_);
     const std::optional<Vec2> near = hint_.to ? hint_.from : std::nullopt;
     if (!hint_.restsAt || view_.heldThings.size() < 2) return view_.Held(near);

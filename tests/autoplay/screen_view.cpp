@@ -276,7 +276,9 @@ std::optional<SeenHeld> ScreenView::Held(std::optional<Vec2> near) const {
     const auto distance = [&](const SeenHeld& thing) {
         return Distance(glm::clamp(from, thing.rect.min, thing.rect.max), from);
     };
-    return near ? *std::ranges::min_element(heldThings, {}, distance)
+    // Of things that lie about it alike, as one over another, the one that works nearest.
+    const auto nearness = [&](const SeenHeld& thing) { return std::pair(distance(thing), Distance(thing.at, from)); };
+    return near ? *std::ranges::min_element(heldThings, {}, nearness)
                 : *std::ranges::max_element(heldThings, {},
                                             [&](const SeenHeld& thing) { return Distance(thing.at, from); });
 }

@@ -162,7 +162,8 @@ TEST(NewcomerView, TakesDashedRingsAndOvalsForFrames) {
 }
 
 // A made-up frame of a compact in one hand and its brush in the other, the open lid touching both: the brush is a thing
-// apart, which works at its bristles; with one hand on them, they are one thing.
+// apart, which works at its bristles, and is told from the compact where they overlap; with one hand on them, they are
+// one thing.
 TEST(NewcomerView, TellsApartWhatTwoHandsHold) {
     ScreenView view{.size = {540, 960}};
     view.drawn = {Lifted("tools/blush/lid-open", {{96, 308}, {208, 416}}, {152, 312}),
@@ -180,6 +181,9 @@ TEST(NewcomerView, TellsApartWhatTwoHandsHold) {
     EXPECT_FALSE(brush.rect.Contains(Vec2(150, 280))) << "the brush took in the compact in the other hand";
     ASSERT_TRUE(brush.grip);
     EXPECT_LT(Distance(*brush.grip, Vec2(290, 434)), 1);
+    // Where the two lie one over the other, the one that works nearest is the one looked for.
+    ASSERT_TRUE(view.Held(Vec2(205, 410)));
+    EXPECT_LT(Distance(view.Held(Vec2(205, 410))->at, brush.at), 1);
     Understand(oneHand);
     EXPECT_EQ(oneHand.heldThings.size(), 1U);
 }
