@@ -468,8 +468,8 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
     return std::nullopt;
 }
 
-// While it carries a thing, the eye stays on it; once it let go of one, on that one. Before, on the
-// one where the hint set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
+// While it carries a thing, the eye stays on it; once it let go of one, on that one. Before, while the hint is drawn,
+// on the one where it set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
 // card held out with what to take from it, is where to go and not what to bring there, as long as something else is
 // held.
 std::optional<SeenHeld> Newcomer::HeldNow() const {
@@ -480,7 +480,7 @@ std::optional<SeenHeld> Newcomer::HeldNow() const {
         return view_.Held(along ? grabbed_->seen.back().thing : finger_.Position());
     }
     if (letGo_) return view_.Held(*letGo_);
-    const std::optional<Vec2> near = hint_.to ? hint_.from : std::nullopt;
+    const std::optional<Vec2> near = view_.hint && hint_.to ? hint_.from : std::nullopt;
     if (!hint_.restsAt || view_.heldThings.size() < 2) return view_.Held(near);
     ScreenView others;
     others.size = view_.size;
