@@ -468,14 +468,19 @@ std::optional<Newcomer::Plan> Newcomer::Try(int tried, std::optional<Vec2> held)
     return std::nullopt;
 }
 
-// While it carries a thing, the eye stays on the one at the finger; once it let go of one, on that one. Before, on the
-// one where the hint set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
+// While it carries a thing, the eye stays on it; once it let go of one, on that one. Before, while the hint is drawn,
+// on the one where it set out, or else on what is lifted furthest from the tray; a thing that the hint rests on, as a
 // card held out with what to take from it, is where to go and not what to bring there, as long as something else is
 // held.
 std::optional<SeenHeld> Newcomer::HeldNow() const {
-    if (finger_.IsDown()) return view_.Held(finger_.Position());
+    if (finger_.IsDown()) {
+        // What comes along with the finger is told by where it just was, not by what lies nearest the finger, as the
+        // card that the other hand holds out under the fork.
+        const bool along = grabbed_ && grabbed_->carries && !grabbed_->seen.empty();
+        return view_.Held(along ? grabbed_->seen.back().thing : finger_.Position());
+    }
     if (letGo_) return view_.Held(*letGo_);
-    const std::optional<Vec2> near = hint_.to ? hint_.from : std::nullopt;
+    const std::optional<Vec2> near = view_.hint && hint_.to ? hint_.from : std::nullopt;
     if (!hint_.restsAt || view_.heldThings.size() < 2) return view_.Held(near);
     ScreenView others;
     others.size = view_.size;
@@ -530,8 +535,10 @@ void Newcomer::Act(float seconds) {
     }
 }
 
-// Presses and keeps the finger down, and longer while the bar grows.
+// Presses and keeps the finger down, and longer while the bar grows. A finger still down from what it did before is
+// lifted first, to press anew where it has to.
 void Newcomer::Hold() {
+    if (finger_.IsDown() && !tapped_) return Release();
     const bool longer = planAge_ < plan_.seconds || Works();
     if (!finger_.IsDown() && longer && !tapped_) {
         tapped_ = true;
@@ -694,12 +701,20 @@ Newcomer::Plan Newcomer::RubOver(const Rect& area, std::string why) const {
             .why = std::move(why)};
 }
 
-// 1. A full bar, and nothing says what is left to do.
+// 1. A full bar, and nothing says what is left to do. A tool that ends shows it, as its hands leave and what it did
+// comes out on her: only the time that the screen stands still, but for what the finger carries, leaves one guessing.
 void Newcomer::CheckBar() {
     const bool full = view_.bar && *view_.bar >= 0.999F;
     const bool showsMore = view_.hint || !view_.frames.empty() || view_.Button("check");
     const bool same = view_.title == before_.title && Holds();
-    barFull_ = full && same && !showsMore ? barFull_ + FrameTime() : 0;
+    const std::optional<SeenHeld> carried = finger_.IsDown() && Carries() ? HeldNow() : std::nullopt;
+    const std::size_t print = view_.Fingerprint(carried ? std::optional(carried->rect) : std::nullopt);
+    const bool still = print == std::exchange(stillPrint_, print);
+    if (!full || !same || showsMore) {
+        barFull_ = 0;
+    } else if (still) {
+        barFull_ += FrameTime();
+    }
     if (barFull_ > kFullBarSeconds) Fail("the bar reads full, and the tool neither ends nor shows what is left");
 }
 

@@ -177,6 +177,8 @@ private:
     HintTrack hint_;
     // The detectors' memories.
     float barFull_ = 0;
+    /// What the screen drew last frame, but for what the finger carries.
+    std::size_t stillPrint_ = 0;
     float hintGone_ = -1;
     std::string hintGoneTitle_;
     std::optional<float> hintGoneBar_;

@@ -37,6 +37,11 @@ Rect Bounds(const std::vector<Vec2>& points) {
     return rect;
 }
 
+/// Dashes that mark where to work: a frame's, a ring's about a spot, or an oval's about the whole face.
+bool IsFrame(std::string_view picture) {
+    return picture == "effects/dash" || picture == "effects/target" || picture == "effects/face-target";
+}
+
 /// Pictures that a person takes for dirt on the skin or clothes.
 bool IsStain(std::string_view picture) {
     return StartsWith(picture, "customers/") && picture.find("/mud-") != std::string_view::npos;
@@ -186,21 +191,31 @@ bool Touch(const Rect& a, const Rect& b) {
     return Rect{a.min - 2.0F, a.max + 2.0F}.Overlaps(b);
 }
 
-/// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles.
-std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites) {
+/// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles; but
+/// what two hands hold apart are two things, as a brush taken from the compact in the other hand.
+std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites, const std::vector<const Drawn*>& hands) {
     struct Thing {
         Rect rect;
         const Drawn* largest;
+        /// The hand that holds it, if one does.
+        const Drawn* hand;
     };
     const auto area = [](const Drawn* drawn) { return drawn->rect.Size().x * drawn->rect.Size().y; };
+    const auto holder = [&](const Drawn* sprite) -> const Drawn* {
+        const auto holds = [&](const Drawn* hand) { return sprite->rect.Contains(hand->pin); };
+        const auto hand = std::ranges::find_if(hands, holds);
+        return hand != hands.end() ? *hand : nullptr;
+    };
     std::vector<Thing> things;
     for (const Drawn* sprite : sprites) {
         std::vector<Thing> apart;
-        Thing thing{sprite->rect, sprite};
+        Thing thing{sprite->rect, sprite, holder(sprite)};
         for (const Thing& other : things) {
-            if (Touch(other.rect, thing.rect)) {
+            const bool heldApart = thing.hand && other.hand && Distance(thing.hand->pin, other.hand->pin) > 1;
+            if (Touch(other.rect, thing.rect) && !heldApart) {
                 thing.rect = Join(thing.rect, other.rect);
                 if (area(other.largest) > area(thing.largest)) thing.largest = other.largest;
+                if (!thing.hand) thing.hand = other.hand;
             } else {
                 apart.push_back(other);
             }
@@ -229,7 +244,7 @@ std::vector<SeenHeld> HeldThings(const std::vector<const Drawn*>& tools, const s
                                  float width) {
     constexpr float kSameHand = 0.05F;
     constexpr float kTouchSize = 0.04F;
-    std::vector<SeenHeld> held = Gather(tools);
+    std::vector<SeenHeld> held = Gather(tools, hands);
     for (SeenHeld& thing : held) {
         const auto holds = [&](const Drawn* hand) { return thing.rect.Contains(hand->pin); };
         if (const auto hand = std::ranges::find_if(hands, holds); hand != hands.end()) thing.grip = (*hand)->pin;
@@ -261,7 +276,9 @@ std::optional<SeenHeld> ScreenView::Held(std::optional<Vec2> near) const {
     const auto distance = [&](const SeenHeld& thing) {
         return Distance(glm::clamp(from, thing.rect.min, thing.rect.max), from);
     };
-    return near ? *std::ranges::min_element(heldThings, {}, distance)
+    // Of things that lie about it alike, as one over another, the one that works nearest.
+    const auto nearness = [&](const SeenHeld& thing) { return std::pair(distance(thing), Distance(thing.at, from)); };
+    return near ? *std::ranges::min_element(heldThings, {}, nearness)
                 : *std::ranges::max_element(heldThings, {},
                                             [&](const SeenHeld& thing) { return Distance(thing.at, from); });
 }
@@ -271,10 +288,12 @@ const SeenButton* ScreenView::Button(std::string_view part) const {
     return found != buttons.end() ? &*found : nullptr;
 }
 
-std::size_t ScreenView::Fingerprint() const {
+std::size_t ScreenView::Fingerprint(std::optional<Rect> apart) const {
     std::size_t print = 0;
     for (const Drawn& item : drawn) {
         if (StartsWith(item.picture, "hint/") || item.kind == Drawn::Kind::Line) continue;
+        const bool lifted = item.kind == Drawn::Kind::Sprite && item.layer == SortingLayer::UI && !item.overInterface;
+        if (apart && lifted && apart->Overlaps(item.rect)) continue;
         print = Hash(print, std::hash<std::string>()(item.picture));
         for (const float edge : {item.rect.min.x, item.rect.min.y, item.rect.max.x, item.rect.max.y}) {
             print = Hash(print, static_cast<std::size_t>(std::lround(edge / 4)));
@@ -329,7 +348,7 @@ void Understand(ScreenView& view) {
             // The hint hand is drawn around its fingertip.
             view.hint = SeenHint{.rect = item.rect, .tip = item.pin, .pressing = item.picture == "hint/press"};
         }
-        if (item.picture == "effects/dash" || item.picture == "effects/target") view.frames.push_back(item.rect);
+        if (IsFrame(item.picture)) view.frames.push_back(item.rect);
         if (item.picture == "disc/plate") view.discItems.push_back(item.rect);
         if (item.shown && !IsEmpty(*item.shown)) view.stains.push_back(*item.shown);
         if (item.picture == "ui/bar-fill") view.bar = item.fill;

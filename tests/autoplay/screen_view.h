@@ -108,8 +108,9 @@ struct ScreenView {
     /// The held thing nearest to `near`; without it, the one lifted furthest from the tray.
     std::optional<SeenHeld> Held(std::optional<Vec2> near = std::nullopt) const;
     const SeenButton* Button(std::string_view part) const;
-    /// A fingerprint of everything drawn, to tell whether a press changed anything.
-    std::size_t Fingerprint() const;
+    /// A fingerprint of everything drawn, to tell whether a press changed anything. What is lifted over `apart`, as the
+    /// tool that the finger carries and the hand that holds it, is left out: it moves because the finger does.
+    std::size_t Fingerprint(std::optional<Rect> apart = std::nullopt) const;
 };
 
 /// Walks what the running world draws this frame, in the same order and by the same tests as the drawing does.

@@ -39,6 +39,11 @@ void HideHintHands() {
     });
 }
 
+/// A sprite of a made-up frame, drawn over the customer as what is lifted is.
+Drawn Lifted(std::string picture, Rect rect, Vec2 pin = {}) {
+    return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
+}
+
 Vec2 OnScreen(Vec2 world) {
     return Camera::Main()->WorldToScreen(world);
 }
@@ -85,12 +90,9 @@ TEST(NewcomerView, ReadsTheHintsFingertipFromBothOfItsPictures) {
 // A made-up frame: a hand out of the tray with no tool drawn lifted is itself the tool, working where it touches;
 // beside a lifted tool, such a hand is not the tool.
 TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
-    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
-        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
-    };
     ScreenView alone{.size = {540, 960}};
-    alone.drawn = {sprite("ui/tray", {{20, 20}, {520, 200}}, {270, 110}),
-                   sprite("hands/rub", {{200, 400}, {320, 560}}, {230, 540})};
+    alone.drawn = {Lifted("ui/tray", {{20, 20}, {520, 200}}, {270, 110}),
+                   Lifted("hands/rub", {{200, 400}, {320, 560}}, {230, 540})};
     Understand(alone);
     ASSERT_EQ(alone.heldThings.size(), 1U);
     EXPECT_LT(Distance(alone.heldThings.front().at, Vec2(230, 540)), 1);
@@ -98,8 +100,8 @@ TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
     EXPECT_LT(Distance(alone.Held()->at, Vec2(230, 540)), 1);
 
     ScreenView beside = alone;
-    beside.drawn.push_back(sprite("tools/wipe/packet", {{380, 600}, {460, 680}}, {420, 640}));
-    beside.drawn.push_back(sprite("hint/open", {{300, 300}, {360, 380}}, {300, 380}));
+    beside.drawn.push_back(Lifted("tools/wipe/packet", {{380, 600}, {460, 680}}, {420, 640}));
+    beside.drawn.push_back(Lifted("hint/open", {{300, 300}, {360, 380}}, {300, 380}));
     Understand(beside);
     ASSERT_EQ(beside.heldThings.size(), 1U);
     EXPECT_LT(Distance(beside.heldThings.front().at, Vec2(420, 640)), 1);
@@ -110,18 +112,80 @@ TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
 // A made-up frame of the tray and what lies about it: a bottle that stands in the tray and reaches a little above its
 // rim is not held, a patch held out over the rim is, and so is a finger that points apart from the lifted case.
 TEST(NewcomerView, TellsWhatIsHeldFromWhatStandsInTheTray) {
-    const auto sprite = [](std::string picture, Rect rect, Vec2 pin) {
-        return Drawn{.rect = rect, .picture = std::move(picture), .layer = SortingLayer::UI, .pin = pin};
-    };
     ScreenView view{.size = {540, 960}};
-    view.drawn = {sprite("salon/tray", {{20, 20}, {520, 200}}, {270, 110}),
-                  sprite("tools/essence/bottle", {{60, 60}, {110, 214}}, {85, 100}),
-                  sprite("tools/eye-patches/patch-r", {{300, 150}, {400, 240}}, {350, 195}),
-                  sprite("hands/point", {{120, 600}, {200, 700}}, {130, 690})};
+    view.drawn = {Lifted("salon/tray", {{20, 20}, {520, 200}}, {270, 110}),
+                  Lifted("tools/essence/bottle", {{60, 60}, {110, 214}}, {85, 100}),
+                  Lifted("tools/eye-patches/patch-r", {{300, 150}, {400, 240}}, {350, 195}),
+                  Lifted("hands/point", {{120, 600}, {200, 700}}, {130, 690})};
     Understand(view);
     ASSERT_EQ(view.heldThings.size(), 2U);
     EXPECT_LT(Distance(view.heldThings[0].at, Vec2(350, 195)), 1);
     EXPECT_LT(Distance(view.heldThings[1].at, Vec2(130, 690)), 1);
+}
+
+// A made-up frame: the tool that the finger carries, and the hand on it, move because the finger does, and leave the
+// screen's print as it was; hair that changes beside them, or a hand that leaves, does not.
+TEST(NewcomerView, LeavesWhatTheFingerCarriesOutOfTheScreensPrint) {
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {Drawn{.rect = {{100, 500}, {440, 900}}, .picture = "customers/mira/hair"},
+                  Lifted("tools/dye-comb/comb", {{200, 600}, {300, 700}}),
+                  Lifted("hands/pinch-fingers", {{250, 550}, {350, 650}}),
+                  Lifted("hands/open", {{400, 100}, {500, 200}})};
+    const Rect carried{{200, 550}, {350, 700}};
+    const std::size_t still = view.Fingerprint(carried);
+
+    ScreenView moved = view;
+    for (const std::size_t i : {1, 2})
+        moved.drawn[i].rect = {view.drawn[i].rect.min + 40.0F, view.drawn[i].rect.max + 40.0F};
+    EXPECT_EQ(moved.Fingerprint(Rect{{240, 590}, {390, 740}}), still);
+    EXPECT_NE(moved.Fingerprint(), view.Fingerprint());
+
+    ScreenView dyed = view;
+    dyed.drawn[0].picture = "customers/mira/hair-dyed";
+    EXPECT_NE(dyed.Fingerprint(carried), still);
+
+    ScreenView leaving = view;
+    leaving.drawn[3].rect = {{420, 40}, {520, 140}};
+    EXPECT_NE(leaving.Fingerprint(carried), still);
+}
+
+// A made-up frame: dashes mark where to work whatever their outline, the ring about a spot as the oval about the face.
+TEST(NewcomerView, TakesDashedRingsAndOvalsForFrames) {
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {Lifted("effects/face-target", {{100, 300}, {440, 780}}),
+                  Lifted("effects/target", {{250, 500}, {290, 540}}),
+                  Lifted("effects/lather", {{200, 200}, {300, 240}})};
+    Understand(view);
+    ASSERT_EQ(view.frames.size(), 2U);
+    EXPECT_LT(Distance(view.frames[0].Centre(), Vec2(270, 540)), 1);
+    EXPECT_LT(Distance(view.frames[1].Centre(), Vec2(270, 520)), 1);
+}
+
+// A made-up frame of a compact in one hand and its brush in the other, the open lid touching both: the brush is a thing
+// apart, which works at its bristles, and is told from the compact where they overlap; with one hand on them, they are
+// one thing.
+TEST(NewcomerView, TellsApartWhatTwoHandsHold) {
+    ScreenView view{.size = {540, 960}};
+    view.drawn = {Lifted("tools/blush/lid-open", {{96, 308}, {208, 416}}, {152, 312}),
+                  Lifted("tools/blush/pan", {{93, 242}, {212, 316}}, {152, 300}),
+                  Lifted("tools/blush/brush", {{163, 369}, {361, 543}}, {199, 505}),
+                  Lifted("hands/pinch-fingers", {{0, 133}, {128, 355}}, {99, 268}),
+                  Lifted("hands/pinch-fingers", {{261, 298}, {446, 521}}, {290, 434})};
+    ScreenView oneHand = view;
+    oneHand.drawn.pop_back();
+    Understand(view);
+    ASSERT_EQ(view.heldThings.size(), 2U);
+    const SeenHeld& brush = *std::ranges::find_if(
+        view.heldThings, [](const SeenHeld& thing) { return thing.rect.Contains(Vec2(300, 500)); });
+    EXPECT_LT(Distance(brush.at, Vec2(199, 505)), 1);
+    EXPECT_FALSE(brush.rect.Contains(Vec2(150, 280))) << "the brush took in the compact in the other hand";
+    ASSERT_TRUE(brush.grip);
+    EXPECT_LT(Distance(*brush.grip, Vec2(290, 434)), 1);
+    // Where the two lie one over the other, the one that works nearest is the one looked for.
+    ASSERT_TRUE(view.Held(Vec2(205, 410)));
+    EXPECT_LT(Distance(view.Held(Vec2(205, 410))->at, brush.at), 1);
+    Understand(oneHand);
+    EXPECT_EQ(oneHand.heldThings.size(), 1U);
 }
 
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
