@@ -11,7 +11,7 @@
 namespace autoplay {
 namespace {
 
-// A hand and an eye: all lengths are shares of the screen's width.
+// A hand and an eye: all lengths are shares of the width of the game's picture, as a person judges by what is drawn.
 constexpr float kAimError = 0.025F;
 constexpr float kShortestReaction = 0.3F;
 constexpr float kLongestReaction = 0.5F;
@@ -272,11 +272,14 @@ void Newcomer::Trace() const {
     for (const Rect& frame : view_.frames) frames += " " + Show(frame);
     frames += " stains";
     for (const Rect& stain : view_.stains) frames += " " + Show(stain);
-    fmt::print(stderr, "{:.2f} '{}' bar {} hint {}{} rests {} from {} to {} frames{} held{} finger {}{} | {} {} {}\n",
-               Now(), view_.title, view_.bar ? fmt::format("{:.3f}", *view_.bar) : "-",
-               view_.hint ? Show(view_.hint->tip) : "-", hint_.travelling ? " travelling" : "", Show(hint_.restsAt),
-               Show(hint_.from), Show(hint_.to), frames, held, finger_.IsDown() ? "down " : "up ",
-               Show(finger_.Position()), static_cast<int>(plan_.act), plan_.why, Show(plan_.point));
+    fmt::print(
+        stderr,
+        "{:.2f} '{}' picture {} bar {} hint {}{} rests {} from {} to {} frames{} held{} finger {}{} | {} {} {}\n",
+        Now(), view_.title, view_.picture ? Show(*view_.picture) : "-",
+        view_.bar ? fmt::format("{:.3f}", *view_.bar) : "-", view_.hint ? Show(view_.hint->tip) : "-",
+        hint_.travelling ? " travelling" : "", Show(hint_.restsAt), Show(hint_.from), Show(hint_.to), frames, held,
+        finger_.IsDown() ? "down " : "up ", Show(finger_.Position()), static_cast<int>(plan_.act), plan_.why,
+        Show(plan_.point));
 }
 
 // A plan that goes on from the one before keeps its age and its aim.

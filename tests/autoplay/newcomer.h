@@ -117,7 +117,7 @@ private:
     void NoteMiss();
     bool Grasping() const;
     void MoveFinger(Vec2 step, float seconds);
-    float Width() const { return view_.size.x; }
+    float Width() const { return view_.PictureWidth(); }
     float FrameTime() const { return 1.0F / static_cast<float>(game_.settings.fps); }
     double Now() const;
 

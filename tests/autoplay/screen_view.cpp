@@ -283,6 +283,10 @@ std::optional<SeenHeld> ScreenView::Held(std::optional<Vec2> near) const {
                                             [&](const SeenHeld& thing) { return Distance(thing.at, from); });
 }
 
+float ScreenView::PictureWidth() const {
+    return picture ? picture->Size().x : size.x;
+}
+
 const SeenButton* ScreenView::Button(std::string_view part) const {
     const auto found = std::ranges::find_if(buttons, [&](const SeenButton& button) { return button.Shows(part); });
     return found != buttons.end() ? &*found : nullptr;
@@ -339,6 +343,9 @@ void Understand(ScreenView& view) {
     std::vector<const Drawn*> hands;
     for (const Drawn& item : view.drawn) {
         const Vec2 centre = item.rect.Centre();
+        const bool backdrop = !item.overInterface && item.kind == Drawn::Kind::Sprite &&
+                              (!view.picture || item.rect.Size().x > view.picture->Size().x);
+        if (backdrop) view.picture = item.rect;
         if (IsHeld(item, tray)) {
             view.heldItem.push_back(item.rect);
             tools.push_back(&item);

@@ -74,6 +74,9 @@ struct ScreenView {
     std::vector<Drawn> drawn;
     std::vector<SeenButton> buttons;
     Vec2 size;
+    /// The game's picture: the widest thing that the world draws, as the wall she sits against. In a wide window it is
+    /// a column, with the room's edges or nothing beside it. Empty when nothing of the world is drawn.
+    std::optional<Rect> picture;
 
     /// The tool that the game shows as current: drawn lifted over the customer and the tray, on the front layer, and
     /// not the hint hand, a hand or an effect.
@@ -108,6 +111,9 @@ struct ScreenView {
     /// The held thing nearest to `near`; without it, the one lifted furthest from the tray.
     std::optional<SeenHeld> Held(std::optional<Vec2> near = std::nullopt) const;
     const SeenButton* Button(std::string_view part) const;
+    /// The width of the game's picture, or of the screen while nothing of the world shows: what a person judges a
+    /// share of the screen by.
+    float PictureWidth() const;
     /// A fingerprint of everything drawn, to tell whether a press changed anything. What is lifted over `apart`, as the
     /// tool that the finger carries and the hand that holds it, is left out: it moves because the finger does.
     std::size_t Fingerprint(std::optional<Rect> apart = std::nullopt) const;

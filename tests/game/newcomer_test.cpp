@@ -87,6 +87,24 @@ TEST(NewcomerView, ReadsTheHintsFingertipFromBothOfItsPictures) {
         10);
 }
 
+// In a wide window the game's picture is a column: what the newcomer judges lengths by is that column, which holds
+// her face, the tray and where the hint points, and not the whole window.
+TEST(NewcomerView, JudgesLengthsByTheGamesPictureInAWideWindow) {
+    Launched game({.firstLevel = 1, .style = Style::newcomer, .fps = 30, .size = {1280, 720}});
+    Newcomer newcomer(game);
+    newcomer.PlayUntil(HintRests, 120);
+    const ScreenView view = LookAtScreen();
+    ASSERT_TRUE(view.picture && view.face && view.tray && view.hint);
+    EXPECT_LT(view.PictureWidth(), 0.7F * view.size.x);
+    EXPECT_GT(view.PictureWidth(), 0.4F * view.size.x);
+    const auto within = [&](const Rect& rect) {
+        return rect.min.x >= view.picture->min.x - 1 && rect.max.x <= view.picture->max.x + 1;
+    };
+    EXPECT_TRUE(within(*view.face));
+    EXPECT_TRUE(within(*view.tray));
+    EXPECT_TRUE(within(Rect{view.hint->tip, view.hint->tip}));
+}
+
 // A made-up frame: a hand out of the tray with no tool drawn lifted is itself the tool, working where it touches;
 // beside a lifted tool, such a hand is not the tool.
 TEST(NewcomerView, CountsAHandAsTheToolOnlyWhenItIsAlone) {
