@@ -752,11 +752,10 @@ void Newcomer::CheckHintLoss() {
     if (hintGone_ > kHintGoneSeconds) Fail("the hint went while the tool still waits");
 }
 
-// 4. What the finger carries is drawn far from it.
+// 4. What the finger carries is drawn far from it. It is the distance that counts, and not whether the thing moves: one
+// that followed the finger out to the screen's edge and stands there is as far from it as one that still goes.
 void Newcomer::CheckCarry() {
     const std::optional<Vec2> held = HeldAt();
-    const bool follows = held && lastHeld_ && !Near(*held, *lastHeld_, 0.5F) && grabbed_ && grabbed_->follows &&
-                         (plan_.act == Act::Drag || plan_.act == Act::Rub);
     // A thing that shows up elsewhere is another one, not yet carried.
     if (!held || !lastHeld_ || !Near(*held, *lastHeld_, kFarFromFinger * Width())) carried_ = false;
     lastHeld_ = held;
@@ -767,11 +766,9 @@ void Newcomer::CheckCarry() {
     // It carries the thing only once the thing has come to it: a tool that is still gliding there is not yet carried.
     if (!finger_.IsDown()) carried_ = false;
     if (thing && !far && finger_.IsDown()) carried_ = true;
-    if (follows && carried_ && far) {
-        farFromFinger_ += FrameTime();
-    } else if (!follows) {
-        farFromFinger_ = 0;
-    }
+    const bool carrying = carried_ && grabbed_ && grabbed_->carries && grabbed_->follows &&
+                          (plan_.act == Act::Drag || plan_.act == Act::Rub);
+    farFromFinger_ = carrying && far ? farFromFinger_ + FrameTime() : 0;
     if (farFromFinger_ > kFarSeconds) Fail("the held item is drawn far from the finger that carries it");
 }
 
