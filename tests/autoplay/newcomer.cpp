@@ -564,6 +564,9 @@ void Newcomer::Drag(float seconds) {
         grabbed_ = Grab{.pressedOn = held, .since = Now()};
         return;
     }
+    // A finger that went down on the thing before, as a press held on, has taken it already: the eye watches whether it
+    // comes along from here.
+    if (!grabbed_) grabbed_ = Grab{.pressedOn = held, .since = Now() - kGraspSeconds};
     if (Grasping()) return;
     if (random_.Float(0, 1) < kLiftsPerSecond * seconds) {
         Release();
