@@ -212,6 +212,33 @@ TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     EXPECT_EQ(plucker.State(), ToolState::Used);
 }
 
+TEST(Tweezers, TheHintCarriesTheHairFromTheTweezersToThePalmAgainAndAgain) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::tweezers& plucker = TweezersInUse(play);
+    Node& tweezers = plucker.GetNode();
+    Node& hair = *CustomerParts().vibrissa.at(1);
+    const Node& hand = *Customer().GetNode().Find("HairDrop");
+    TakeTheHair(play, tweezers, hair);
+    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+    play.finger.Lift();
+    play.Run(kFrame);
+
+    // A hand that only taps on the palm says where the hair goes, not that the tweezers take it there.
+    ASSERT_TRUE(plucker.Hint());
+    const Node& hint = plucker.Hint()->GetNode();
+    const auto near = [&](const Node& node) { return Distance(Vec2(hint.Position()), Vec2(node.Position())) < 0.2F; };
+    std::vector<std::string> stops;
+    for (float time = 0; time < 4; time += kFrame) {
+        play.Run(kFrame);
+        ASSERT_TRUE(hint.IsActive());
+        const char* stop = near(tweezers) ? "tweezers" : near(hand) ? "palm" : nullptr;
+        if (stop && (stops.empty() || stops.back() != stop)) stops.emplace_back(stop);
+    }
+    EXPECT_THAT(stops, testing::IsSupersetOf({"tweezers", "palm"}));
+    EXPECT_GE(stops.size(), 4U) << testing::PrintToString(stops);
+    EXPECT_EQ(hair.Parent().Get(), &tweezers) << "the hint moves nothing";
+}
+
 TEST(Tweezers, AHairBroughtAnywhereOntoTheOpenPalmIsTaken) {
     TakeOver play({.firstLevel = 2, .size = {540, 960}});
     const tools::tweezers& plucker = TweezersInUse(play);

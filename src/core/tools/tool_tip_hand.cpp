@@ -41,6 +41,8 @@ void ToolTipHand::SetToolTip(Vec2 from, Vec2 to, bool loop) {
     tarVec_ = to;
     loopMode_ = loop;
     moveToTar_ = true;
+    // A shuttling hand shows a drag: it presses on the way out to the target and lifts there.
+    if (loop) ShowPressing(true);
 }
 
 void ToolTipHand::OnFirstFrame() {
@@ -62,7 +64,7 @@ bool ToolTipHand::StepTowards(Vec2 point, float speed) {
 void ToolTipHand::Shuttle() {
     if (!(moveToTar_ ? StepTowards(tarVec_, kSpeedOut) : StepTowards(originVec_, kSpeedBack))) return;
     if (moveToTar_) isInPlace_ = true;
-    if (loopMode_) ShowPressing(moveToTar_);
+    if (loopMode_) ShowPressing(!moveToTar_);
     moveToTar_ = !moveToTar_;
 }
 

@@ -8,7 +8,8 @@
 
 namespace core {
 
-/// The hint hand: it glides to a point and taps there, or shuttles between two points.
+/// The hint hand: it glides to a point and taps there, or shuttles between two points, pressing from the first to
+/// the second as a finger drags, and lifting on the way back.
 class ToolTipHand final : public Component {
 public:
     static void Describe(Schema<ToolTipHand>& schema);

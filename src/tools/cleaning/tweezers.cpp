@@ -95,8 +95,11 @@ void tweezers::Clamp() {
 
 void tweezers::SetHand() const {
     if (!tipHand) return;
-    tipHand->GetNode().SetPosition({Vec2(tipHand->GetNode().Position()), kCarryDepth});
+    // The hint shows the drag, over and over: from the tweezers that hold the hair across to the open palm.
+    const Vec2 from(GetNode().Position());
     MoveHint(TweeDotHand->Position());
+    tipHand->GetNode().SetPosition({from, kCarryDepth});
+    tipHand->SetToolTip(from, TweeDotHand->Position(), true);
 }
 
 Routine tweezers::DelayEndWork() {
