@@ -19,6 +19,8 @@ public:
     void SetToolTip(Vec2 target, bool DontMove = false);
     void SetToolTip(Vec2 toolPoint, Vec2 /*target*/) { SetToolTip(toolPoint); }
     void SetToolTip(Vec2 from, Vec2 to, bool loop);
+    /// Moves the point that the hand shuttles back to, as when it follows a tool that is carried.
+    void SetOrigin(Vec2 from) { originVec_ = from; }
 
     bool IsInPlace() const { return isInPlace_; }
     Vec2 Target() const { return tarVec_; }
