@@ -9,7 +9,7 @@
 namespace core {
 
 /// The hint hand: it glides to a point and taps there, or shuttles between two points, pressing from the first to
-/// the second as a finger drags, and lifting on the way back.
+/// the second as a finger drags, staying there a moment, and lifting on the way back.
 class ToolTipHand final : public Component {
 public:
     static void Describe(Schema<ToolTipHand>& schema);
@@ -43,6 +43,8 @@ private:
     bool isShowClick = false;
 
     float time_ = 0;
+    /// Left of the stay where a drag ends.
+    float pause_ = 0;
     bool moveToTar_ = false;
     bool clickMode_ = false;
     bool loopMode_ = false;
