@@ -2,6 +2,7 @@
 
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/tools/dirt_add_script.h"
 #include "core/tools/eyebrow.h"
 #include "engine/graphics/camera.h"
@@ -329,6 +330,32 @@ void StickFirstPatch(TakeOver& play, const tools::EyeMaskPatch& tool) {
     play.Run(2 * kFrame);
     play.Drag(tool.GetNode(), tool.ShowItem()[0]->GetNode().Position());
     play.Run(2 * kFrame);
+}
+
+TEST(EyePatches, APatchLaidByEyeOnItsFrameSticks) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::EyeMaskPatch* const tool = EyePatchesPlacing(play);
+    ASSERT_TRUE(tool);
+    const core::Eyebrow& bag = *tool->ShowItem()[0];
+    ASSERT_TRUE(bag.dashedLine);
+    const Vec2 framed = bag.dashedLine->GetNode().Get<SpriteRenderer>()->Bounds().Centre();
+    const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
+    const auto first = std::ranges::find_if(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-l"; });
+    ASSERT_NE(first, animators.end());
+    const SpriteRenderer& drawn = *(*first)->GetNode().GetInChildren<SpriteRenderer>();
+
+    // A person aims the patch as drawn, not the point that sticks: the two have to be close, well within the reach.
+    EXPECT_LT(Distance(drawn.Bounds().Centre(), Vec2(tool->Position())), 0.4F);
+
+    // The middle of the patch as drawn goes on the middle of the frame, in one move.
+    play.finger.Press(play.OnScreen(tool->GetNode()));
+    play.Run(2 * kFrame);
+    const Camera& camera = *Camera::Main();
+    play.finger.MoveTo(play.finger.Position() + camera.WorldToScreen(framed) -
+                       camera.WorldToScreen(drawn.Bounds().Centre()));
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(IsStuck(bag));
+    play.finger.Lift();
 }
 
 TEST(EyePatches, TheSecondPatchIsTakenFromTheBoxLikeTheFirst) {
