@@ -2,6 +2,8 @@
 
 #include "autoplay/player.h"
 #include "core/flow/hair_color.h"
+#include "core/rig/draw_dashed_line.h"
+#include "core/tools/tool_tip_hand.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "tools/common/skeleton_tool.h"
@@ -10,6 +12,7 @@ namespace autoplay {
 namespace {
 
 using core::Customer;
+using core::DrawDashedLine;
 using testing::ElementsAre;
 
 Settings BarbershopIn(Style style) {
@@ -106,6 +109,33 @@ TEST_F(Barbershop, TheAutomaticPickUpDoesNotInterruptADab) {
     JumpTo(Part("Face/Wash")->Position());
     Run(1.1F);
     EXPECT_EQ(tool->State(), ToolState::Using);
+}
+
+TEST_F(Barbershop, TheBottleInHandIsPointedToItsSpotOnTheCheekUntilItIsThere) {
+    PlayUpTo("FaceWash");
+    const Ref<Node> spot = Part("Face/Wash");
+    const DrawDashedLine& frame = *spot->GetInChildren<DrawDashedLine>();
+    const auto pointed = [&] {
+        return tool->Hint() && tool->Hint()->GetNode().IsActive() &&
+               Distance(tool->Hint()->Target(), Vec2(spot->Position())) < 0.1F && frame.IsShown();
+    };
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointed()) << "the bottle is in hand, and nothing but a ring on the cheek says where it goes";
+
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_FALSE(tool->Hint());
+    EXPECT_FALSE(frame.IsShown()) << "the bottle is back on the table";
+    Press();
+    Run(kPickUpSeconds);
+    EXPECT_TRUE(pointed()) << "picked up again";
+
+    JumpTo(spot->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(tool->Hint());
+    EXPECT_FALSE(frame.IsShown());
 }
 
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {

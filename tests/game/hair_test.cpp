@@ -4,6 +4,7 @@
 #include <set>
 
 #include "autoplay/player.h"
+#include "core/flow/flat_iron_hair_point.h"
 #include "core/flow/level_manager.h"
 #include "core/tools/color_disc.h"
 #include "core/tools/headwear.h"
@@ -77,6 +78,59 @@ TEST(Hair, PaintStaysOnTheHairUnderItsStrands) {
     EXPECT_GE(newReds.size(), 2U);
     EXPECT_EQ(spilt, 0);
     EXPECT_TRUE(style->FillSprite.front()->sprite->texture->Pixels() == strands);
+}
+
+/// Finds a part of the iron by its name.
+Ref<Node> PartOfTheIron(Node& node, std::string_view name) {
+    if (node.Name() == name) return node;
+    for (const auto& child : node.Children()) {
+        if (const Ref<Node> found = PartOfTheIron(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST(FlatIron, AHairPointUnderTheHingeIsIronedAsWellAsOneBetweenThePlates) {
+    constexpr float kFrame = 1.0F / 60;
+    Launched game({.firstLevel = 7, .size = {540, 960}});
+    Player player{game};
+    const auto ironing = [] {
+        const Ref<ToolBase> tool =
+            LevelManager::instance && LevelManager::instance->roleItem ? Customer().usedTool() : nullptr;
+        return tool && tool->GetNode().Name() == "FlatIron" && tool->State() == ToolState::Using;
+    };
+    player.PlayUntil(ironing);
+    player.Wait(kFrame);
+    Node& iron = Customer().usedTool()->GetNode();
+    const Ref<Node> hinge = PartOfTheIron(iron, "Hinge");
+    ASSERT_TRUE(hinge);
+
+    // The hand holds the iron by its hinge: a person who brings that onto a dashed circle irons the hair there,
+    // though the iron stands at the middle of its plates, out of reach.
+    Finger finger;
+    const Camera& camera = *Camera::Main();
+    finger.Press(Vec2(Global<Screen>().size) * 0.5F);
+    for (int i = 0; i < 30; ++i) game.Step(kFrame);
+    const Refs<FlatIronHairPoint>& points = CustomerParts().FlatIronHairPoint;
+    const auto open = std::ranges::find_if(points, [](const auto& point) { return !point->isSuc; });
+    ASSERT_NE(open, points.end());
+    const Node& point = (*open)->GetNode();
+    finger.MoveTo(finger.Position() + camera.WorldToScreen(point.Position()) - camera.WorldToScreen(hinge->Position()));
+    game.Step(kFrame);
+    ASSERT_GT(Distance(Vec2(iron.Position()), Vec2(point.Position())), 1.5F);
+    EXPECT_LT(Distance(Vec2(hinge->Position()), Vec2(point.Position())), 0.2F);
+    EXPECT_TRUE((*open)->isSuc);
+
+    // Then the player irons the rest the usual way, between the plates.
+    for (const Ref<FlatIronHairPoint>& next : points) {
+        if (next->isSuc) continue;
+        finger.MoveTo(finger.Position() + camera.WorldToScreen(next->GetNode().Position()) -
+                      camera.WorldToScreen(iron.Position()));
+        game.Step(kFrame);
+        EXPECT_TRUE(next->isSuc);
+    }
+    finger.Lift();
+    for (int i = 0; i < 150; ++i) game.Step(kFrame);
+    EXPECT_EQ(iron.Get<ToolBase>()->State(), ToolState::Used);
 }
 
 TEST(Headwear, AHatPutBackBeforeTheNextTrayArrivesStillLeadsToTheDress) {

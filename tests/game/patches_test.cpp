@@ -2,6 +2,7 @@
 
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/tools/dirt_add_script.h"
 #include "core/tools/eyebrow.h"
 #include "engine/graphics/camera.h"
@@ -212,6 +213,33 @@ TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     EXPECT_EQ(plucker.State(), ToolState::Used);
 }
 
+TEST(Tweezers, TheHintCarriesTheHairFromTheTweezersToThePalmAgainAndAgain) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::tweezers& plucker = TweezersInUse(play);
+    Node& tweezers = plucker.GetNode();
+    Node& hair = *CustomerParts().vibrissa.at(1);
+    const Node& hand = *Customer().GetNode().Find("HairDrop");
+    TakeTheHair(play, tweezers, hair);
+    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+    play.finger.Lift();
+    play.Run(kFrame);
+
+    // A hand that only taps on the palm says where the hair goes, not that the tweezers take it there.
+    ASSERT_TRUE(plucker.Hint());
+    const Node& hint = plucker.Hint()->GetNode();
+    const auto near = [&](const Node& node) { return Distance(Vec2(hint.Position()), Vec2(node.Position())) < 0.2F; };
+    std::vector<std::string> stops;
+    for (float time = 0; time < 4; time += kFrame) {
+        play.Run(kFrame);
+        ASSERT_TRUE(hint.IsActive());
+        const char* stop = near(tweezers) ? "tweezers" : near(hand) ? "palm" : nullptr;
+        if (stop && (stops.empty() || stops.back() != stop)) stops.emplace_back(stop);
+    }
+    EXPECT_THAT(stops, testing::IsSupersetOf({"tweezers", "palm"}));
+    EXPECT_GE(stops.size(), 4U) << testing::PrintToString(stops);
+    EXPECT_EQ(hair.Parent().Get(), &tweezers) << "the hint moves nothing";
+}
+
 TEST(Tweezers, AHairBroughtAnywhereOntoTheOpenPalmIsTaken) {
     TakeOver play({.firstLevel = 2, .size = {540, 960}});
     const tools::tweezers& plucker = TweezersInUse(play);
@@ -322,6 +350,32 @@ void StickFirstPatch(TakeOver& play, const tools::EyeMaskPatch& tool) {
     play.Run(2 * kFrame);
     play.Drag(tool.GetNode(), tool.ShowItem()[0]->GetNode().Position());
     play.Run(2 * kFrame);
+}
+
+TEST(EyePatches, APatchLaidByEyeOnItsFrameSticks) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::EyeMaskPatch* const tool = EyePatchesPlacing(play);
+    ASSERT_TRUE(tool);
+    const core::Eyebrow& bag = *tool->ShowItem()[0];
+    ASSERT_TRUE(bag.dashedLine);
+    const Vec2 framed = bag.dashedLine->GetNode().Get<SpriteRenderer>()->Bounds().Centre();
+    const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
+    const auto first = std::ranges::find_if(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-l"; });
+    ASSERT_NE(first, animators.end());
+    const SpriteRenderer& drawn = *(*first)->GetNode().GetInChildren<SpriteRenderer>();
+
+    // A person aims the patch as drawn, not the point that sticks: the two have to be close, well within the reach.
+    EXPECT_LT(Distance(drawn.Bounds().Centre(), Vec2(tool->Position())), 0.4F);
+
+    // The middle of the patch as drawn goes on the middle of the frame, in one move.
+    play.finger.Press(play.OnScreen(tool->GetNode()));
+    play.Run(2 * kFrame);
+    const Camera& camera = *Camera::Main();
+    play.finger.MoveTo(play.finger.Position() + camera.WorldToScreen(framed) -
+                       camera.WorldToScreen(drawn.Bounds().Centre()));
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(IsStuck(bag));
+    play.finger.Lift();
 }
 
 TEST(EyePatches, TheSecondPatchIsTakenFromTheBoxLikeTheFirst) {

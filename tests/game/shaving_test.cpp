@@ -106,8 +106,11 @@ TEST(Razor, ComesHomeWithItsStripWornAwayAndTheStubbleGone) {
     }
 }
 
-TEST(Razor, ShavesWhereverItsHeadIsInsideAPatchsFrame) {
-    AtTool level(12, "Razor");
+/// Level 8's razor fades the stubble out, level 12's fades a smooth skin in.
+struct RazorOf : testing::TestWithParam<int> {};
+
+TEST_P(RazorOf, ShavesWhereverItsHeadIsInsideAPatchsFrame) {
+    AtTool level(GetParam(), "Razor");
     auto& razor = AtTool::Current<tools::ShavingTool>();
     level.finger.Press(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.6F));
     level.Run(3);
@@ -138,6 +141,8 @@ TEST(Razor, ShavesWhereverItsHeadIsInsideAPatchsFrame) {
     }
     level.finger.Lift();
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, RazorOf, testing::Values(8, 12));
 
 TEST(FaceCream, SpoonsItsBalmOntoTheAreasThatTheShaverFinished) {
     AtTool level(5, "FaceCream");

@@ -11,6 +11,8 @@ constexpr float kSpeedOut = 8;
 constexpr float kSpeedBack = 12;
 constexpr float kArrival = 0.1F;
 constexpr float kBlinkSeconds = 1;
+/// How long a shuttling hand stays lifted where a drag ends, so that the eye sees where it ends.
+constexpr float kSecondsAtTheEnd = 0.5F;
 
 }  // namespace
 
@@ -41,6 +43,8 @@ void ToolTipHand::SetToolTip(Vec2 from, Vec2 to, bool loop) {
     tarVec_ = to;
     loopMode_ = loop;
     moveToTar_ = true;
+    // A shuttling hand shows a drag: it presses on the way out to the target and lifts there.
+    if (loop) ShowPressing(true);
 }
 
 void ToolTipHand::OnFirstFrame() {
@@ -60,9 +64,16 @@ bool ToolTipHand::StepTowards(Vec2 point, float speed) {
 }
 
 void ToolTipHand::Shuttle() {
+    if (pause_ > 0) {
+        pause_ -= DeltaTime();
+        return;
+    }
     if (!(moveToTar_ ? StepTowards(tarVec_, kSpeedOut) : StepTowards(originVec_, kSpeedBack))) return;
     if (moveToTar_) isInPlace_ = true;
-    if (loopMode_) ShowPressing(moveToTar_);
+    if (loopMode_) {
+        ShowPressing(!moveToTar_);
+        if (moveToTar_) pause_ = kSecondsAtTheEnd;
+    }
     moveToTar_ = !moveToTar_;
 }
 

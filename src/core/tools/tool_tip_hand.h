@@ -8,7 +8,8 @@
 
 namespace core {
 
-/// The hint hand: it glides to a point and taps there, or shuttles between two points.
+/// The hint hand: it glides to a point and taps there, or shuttles between two points, pressing from the first to
+/// the second as a finger drags, staying there a moment, and lifting on the way back.
 class ToolTipHand final : public Component {
 public:
     static void Describe(Schema<ToolTipHand>& schema);
@@ -18,6 +19,8 @@ public:
     void SetToolTip(Vec2 target, bool DontMove = false);
     void SetToolTip(Vec2 toolPoint, Vec2 /*target*/) { SetToolTip(toolPoint); }
     void SetToolTip(Vec2 from, Vec2 to, bool loop);
+    /// Moves the point that the hand shuttles back to, as when it follows a tool that is carried.
+    void SetOrigin(Vec2 from) { originVec_ = from; }
 
     bool IsInPlace() const { return isInPlace_; }
     Vec2 Target() const { return tarVec_; }
@@ -40,6 +43,8 @@ private:
     bool isShowClick = false;
 
     float time_ = 0;
+    /// Left of the stay where a drag ends.
+    float pause_ = 0;
     bool moveToTar_ = false;
     bool clickMode_ = false;
     bool loopMode_ = false;

@@ -28,15 +28,26 @@ void FaceWash::StateOnReady() {
     RequestLayoutPreset(kStudioView);
     triggerTrans = Cheek(Skeleton());
     triggers = {triggerTrans};
+    StopPointing();
 }
 
 void FaceWash::StateOnMoving() {
     SpotTool::StateOnMoving();
-    PickUp(HoldingHand(), rightHandDot ? rightHandDot : leftHandDot, true);
+    // Once the bottle is in hand, the hint and the frame show the spot on the cheek that it goes to.
+    PickUp(HoldingHand(), rightHandDot ? rightHandDot : leftHandDot, true, {this, [this] {
+                                                                                DrawFrame(*triggerTrans);
+                                                                                PointNewHint(triggerTrans->Position());
+                                                                            }});
+}
+
+void FaceWash::StopPointing() {
+    HideFrame(*triggerTrans);
+    DestroyHint();
 }
 
 void FaceWash::StateOnUsing() {
     SpotTool::StateOnUsing();
+    StopPointing();
     HoldWithHand(HoldingHand(), dianDot, "dian_idle");
     Start(WaitTime());
 }

@@ -29,11 +29,6 @@ ShavingTool::Stroke Razor::GetStroke() const {
     return {"rightC", &SourceBase::Rub, ToolId == kFadingRazorId ? GradientType::Fading : GradientType::FadeIn};
 }
 
-void Razor::StateOnReady() {
-    ShavingTool::StateOnReady();
-    if (ToolId == kFadingRazorId) range = 1;
-}
-
 void Razor::StateOnUsing() {
     if (triggerTrans) ShavingTool::StateOnUsing();
 }

@@ -13,7 +13,6 @@ public:
 
 private:
     void OnCreate() override;
-    void StateOnReady() override;
     /// The razor works its areas while Moving; only a Using entered with a trigger point looks for the next one.
     void StateOnUsing() override;
     void StateOnUsed() override;

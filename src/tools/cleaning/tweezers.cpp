@@ -42,6 +42,7 @@ void tweezers::StateOnReady() {
     nose_ = CustomerParts().vibrissa.at(0);
     hair_ = CustomerParts().vibrissa.at(1);
     triggerTrans = GetNode();
+    handShow_ = false;
     RestartToolAni();
     if (const auto frame = nose_->Get<DrawDashedLine>()) frame->OnHide();
 }
@@ -61,6 +62,8 @@ void tweezers::StateOnUsing() {
 void tweezers::OnFrame() {
     ReadyOnDebugKey();
     if (!isCanDrag || State() != ToolState::Using) return;
+    // The shown drag sets out from wherever the tweezers are now.
+    if (isClamp_ && handShow_ && tipHand) tipHand->SetOrigin(Vec2(GetNode().Position()));
     if (!isClamp_ && IsWithin(*hair_, kGripReach)) {
         GripHair();
     } else if (isClamp_ && IsWithin(*TweeDotHand, kHandOverReach)) {
@@ -93,14 +96,18 @@ void tweezers::Clamp() {
     CallLater("SetHand", kSecondsToHint);
 }
 
-void tweezers::SetHand() const {
+void tweezers::SetHand() {
     if (!tipHand) return;
-    tipHand->GetNode().SetPosition({Vec2(tipHand->GetNode().Position()), kCarryDepth});
+    handShow_ = true;
+    // The hint shows the drag, over and over: from the tweezers that hold the hair across to the open palm.
+    const Vec2 from(GetNode().Position());
     MoveHint(TweeDotHand->Position());
+    tipHand->GetNode().SetPosition({from, kCarryDepth});
+    tipHand->SetToolTip(from, TweeDotHand->Position(), true);
 }
 
 Routine tweezers::DelayEndWork() {
-    isClamp_ = isCanDrag = false;
+    isClamp_ = isCanDrag = handShow_ = false;
     hair_->SetPosition({Vec2(TweeDotHand->Position()), kCarryDepth});
     hair_->SetParent(HandOf(Hand::Left).GetNode());
     ToolAni->SetTrigger("Loosen");

@@ -21,7 +21,7 @@ private:
     void StateOnUsed() override;
 
     void GripHair();
-    void SetHand() const;
+    void SetHand();
     Routine DelayEndWork();
 
     Ref<SpriteRenderer> downSprite;
@@ -31,6 +31,8 @@ private:
     Ref<Node> nose_;
     Ref<Node> hair_;
     bool isClamp_ = false;
+    /// The hint shows the hair carried to the hand.
+    bool handShow_ = false;
 };
 
 }  // namespace tools

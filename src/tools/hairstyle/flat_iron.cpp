@@ -1,5 +1,7 @@
 #include "tools/hairstyle/flat_iron.h"
 
+#include <algorithm>
+
 #include "core/events/action_tool.h"
 #include "core/flow/level_manager.h"
 #include "core/tools/color_disc.h"
@@ -26,6 +28,8 @@ void flatIron::Describe(Schema<flatIron>& schema) {
     schema.Extends<AnimatedTool>();
     schema.Required("colorDisc", &flatIron::colorDisc);
     schema.Required("downSprite", &flatIron::downSprite);
+    schema.Required("platesRoot", &flatIron::platesRoot);
+    schema.Required("platesTip", &flatIron::platesTip);
 }
 
 void flatIron::Check(ContentCheck& check) const {
@@ -33,6 +37,7 @@ void flatIron::Check(ContentCheck& check) const {
     const RoleSpritePath& parts = *GetNode().GetInParents<RoleItem>()->GetNode().GetInChildren<RoleSpritePath>();
     check.Require(parts.ScissorsHair.size() > kHairBandEntry, "the iron needs six entries in ScissorsHair");
     check.Require(!parts.FlatIronHairPoint.empty(), "the iron needs a FlatIronHairPoint");
+    check.Require(platesRoot->IsUnder(GetNode()) && platesTip->IsUnder(GetNode()), "the plates' ends are on the iron");
 }
 
 void flatIron::StateOnReady() {
@@ -105,7 +110,7 @@ void flatIron::OnFrame() {
 void flatIron::Working() {
     const auto isOpen = [](const Ref<FlatIronHairPoint>& point) { return !point->isSuc; };
     for (const Ref<FlatIronHairPoint>& point : points_) {
-        if (point->isSuc || !IsWithin(point->GetNode(), kPointReach)) continue;
+        if (point->isSuc || !Irons(point->GetNode())) continue;
         point->isSuc = true;
         const auto next = std::ranges::find_if(points_, isOpen);
         next != points_.end() ? MoveHint((*next)->GetNode().Position()) : HideHint();
@@ -115,6 +120,17 @@ void flatIron::Working() {
     const auto open = static_cast<int>(std::ranges::count_if(points_, isOpen));
     ActionTool::UIAction().UI_AddBar(static_cast<float>(count - open), static_cast<float>(count), count);
     if (open == 0) Start(DelayEndWork());
+}
+
+bool flatIron::Irons(const Node& point) const {
+    // The player sees the hair pass between the plates and the hand hold the iron by its hinge, while the iron stands
+    // where the plates are hottest; a point along the plates, hinge included, is ironed as well as one at their middle.
+    const Vec2 root(platesRoot->Position());
+    const Vec2 along = Vec2(platesTip->Position()) - root;
+    const float length = glm::dot(along, along);
+    const float share =
+        length > 0 ? std::clamp(glm::dot(Vec2(point.Position()) - root, along) / length, 0.0F, 1.0F) : 0;
+    return Distance(root + share * along, Vec2(point.Position())) < kPointReach;
 }
 
 Routine flatIron::DelayEndWork() {

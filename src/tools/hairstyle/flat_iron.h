@@ -28,9 +28,14 @@ private:
     Routine DelayEndWork();
     /// The old hair, which sways while the iron is near.
     Animator& SwayingHair() const;
+    /// Whether a point lies within reach of the plates, anywhere from the hinge to their far end.
+    bool Irons(const Node& point) const;
 
     Ref<ColorDisc> colorDisc;
     Ref<SpriteRenderer> downSprite;
+    /// The ends of the plates: the hinge, and the far end of the plates.
+    Ref<Node> platesRoot;
+    Ref<Node> platesTip;
 
     Refs<Node> showHairObj_;
     Refs<Node> hideHairObj_;
