@@ -70,8 +70,8 @@ constexpr double kSlowerThanCareful = 2;
 constexpr float kTravel = 0.02F;
 
 /// Game seconds that the careful player takes at 540x960 and 60 fps, seed 1: the barbershop, then levels 1 to 14.
-constexpr std::array<double, 15> kCarefulSeconds{120, 138, 142, 145, 143, 137, 147, 141,
-                                                 149, 146, 141, 149, 146, 150, 164};
+constexpr std::array<double, 15> kCarefulSeconds{120, 137, 134, 136, 134, 137, 138, 121,
+                                                 135, 134, 136, 140, 133, 132, 145};
 
 bool Near(Vec2 a, Vec2 b, float reach) {
     return Distance(a, b) <= reach;
