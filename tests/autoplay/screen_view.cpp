@@ -191,6 +191,28 @@ bool Touch(const Rect& a, const Rect& b) {
     return Rect{a.min - 2.0F, a.max + 2.0F}.Overlaps(b);
 }
 
+/// Two pictures alike pinned at one spot at their end, as the arms of tweezers turn about where they are joined, work
+/// at their other ends, where they meet: the corner of the pair furthest from that spot.
+std::optional<Vec2> PairedEnd(const Drawn& largest, const std::vector<const Drawn*>& members) {
+    constexpr float kSamePin = 2;
+    constexpr float kAlike = 0.8F;
+    constexpr float kNearEnd = 0.25F;
+    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    const auto twin = std::ranges::find_if(members, [&](const Drawn* other) {
+        return other != &largest && Distance(other->pin, largest.pin) < kSamePin &&
+               area(other->rect) >= kAlike * area(largest.rect);
+    });
+    if (twin == members.end()) return std::nullopt;
+    const Rect pair = Join(largest.rect, (*twin)->rect);
+    const Vec2 corners[] = {pair.min, pair.max, {pair.min.x, pair.max.y}, {pair.max.x, pair.min.y}};
+    const Vec2 near =
+        *std::ranges::min_element(corners, {}, [&](Vec2 corner) { return Distance(corner, largest.pin); });
+    const Vec2 far = *std::ranges::max_element(corners, {}, [&](Vec2 corner) { return Distance(corner, largest.pin); });
+    // Pinned about their middle, as the blades of scissors, they work all along.
+    if (Distance(near, largest.pin) > kNearEnd * Distance(near, far)) return std::nullopt;
+    return far;
+}
+
 /// Sprites that touch make one thing, which works where its largest picture is pinned, as a brush at its bristles; but
 /// what two hands hold apart are two things, as a brush taken from the compact in the other hand.
 std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites, const std::vector<const Drawn*>& hands) {
@@ -199,6 +221,7 @@ std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites, const std
         const Drawn* largest;
         /// The hand that holds it, if one does.
         const Drawn* hand;
+        std::vector<const Drawn*> members;
     };
     const auto area = [](const Drawn* drawn) { return drawn->rect.Size().x * drawn->rect.Size().y; };
     const auto holder = [&](const Drawn* sprite) -> const Drawn* {
@@ -209,11 +232,12 @@ std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites, const std
     std::vector<Thing> things;
     for (const Drawn* sprite : sprites) {
         std::vector<Thing> apart;
-        Thing thing{sprite->rect, sprite, holder(sprite)};
+        Thing thing{sprite->rect, sprite, holder(sprite), {sprite}};
         for (const Thing& other : things) {
             const bool heldApart = thing.hand && other.hand && Distance(thing.hand->pin, other.hand->pin) > 1;
             if (Touch(other.rect, thing.rect) && !heldApart) {
                 thing.rect = Join(thing.rect, other.rect);
+                thing.members.insert(thing.members.end(), other.members.begin(), other.members.end());
                 if (area(other.largest) > area(thing.largest)) thing.largest = other.largest;
                 if (!thing.hand) thing.hand = other.hand;
             } else {
@@ -226,7 +250,8 @@ std::vector<SeenHeld> Gather(const std::vector<const Drawn*>& sprites, const std
     std::vector<SeenHeld> held;
     for (const Thing& thing : things) {
         const Vec2 pin = thing.largest->pin;
-        held.push_back({thing.rect, thing.rect.Contains(pin) ? pin : thing.rect.Centre()});
+        const std::optional<Vec2> end = PairedEnd(*thing.largest, thing.members);
+        held.push_back({thing.rect, end ? *end : thing.rect.Contains(pin) ? pin : thing.rect.Centre()});
     }
     return held;
 }

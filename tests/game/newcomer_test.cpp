@@ -206,6 +206,25 @@ TEST(NewcomerView, TellsApartWhatTwoHandsHold) {
     EXPECT_EQ(oneHand.heldThings.size(), 1U);
 }
 
+// A made-up frame of tweezers, both arms pinned where they are joined and turned aside: they work at their tips, the
+// far corner of the pair. Blades pinned at their middle, as scissors, work where they are pinned.
+TEST(NewcomerView, TakesAPairOfArmsToWorkAtTheirTips) {
+    ScreenView tweezers{.size = {540, 960}};
+    tweezers.drawn = {Lifted("tools/tweezers/arm-l", {{160, 500}, {250, 680}}, {248, 502}),
+                      Lifted("tools/tweezers/arm-r", {{165, 500}, {250, 676}}, {248, 502}),
+                      Lifted("hands/pinch-fingers", {{220, 440}, {330, 560}}, {236, 530})};
+    Understand(tweezers);
+    ASSERT_EQ(tweezers.heldThings.size(), 1U);
+    EXPECT_LT(Distance(tweezers.heldThings.front().at, Vec2(160, 680)), 1);
+
+    ScreenView scissors{.size = {540, 960}};
+    scissors.drawn = {Lifted("tools/scissors/blade-l", {{200, 500}, {300, 700}}, {250, 600}),
+                      Lifted("tools/scissors/blade-r", {{200, 500}, {300, 700}}, {250, 600})};
+    Understand(scissors);
+    ASSERT_EQ(scissors.heldThings.size(), 1U);
+    EXPECT_LT(Distance(scissors.heldThings.front().at, Vec2(250, 600)), 1);
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
