@@ -45,8 +45,8 @@ lumora_play(Soak.Seed108147 --level 14 --style clumsy --seed 108147 --fps 97 --s
             --restarts 1 --draw-every 5)
 
 # A newcomer plays from what the screen draws alone, and fails where the screen would lead a person astray. It finishes
-# levels 1, 2, 6 and 10 so far; the others stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set, each for the
-# tool that still stops it.
+# levels 1, 2, 5, 6 and 10 so far; the others stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set, each for
+# the tool that still stops it.
 option(LUMORA_NEWCOMER_PLAYS "Run all of the newcomer's games among the tests" OFF)
 foreach(level RANGE 1 14)
     lumora_play(Newcomer.Level${level} --level ${level} --style newcomer --fps 30 --seed ${level})
@@ -55,9 +55,10 @@ lumora_play(Newcomer.Barbershop --scene Barbershop --style newcomer --fps 30)
 if(NOT LUMORA_NEWCOMER_PLAYS)
     set_tests_properties(
         Play.Newcomer.Barbershop # the scraping board
-        Play.Newcomer.Level4 Play.Newcomer.Level5 Play.Newcomer.Level8 Play.Newcomer.Level12
-        Play.Newcomer.Level13 # the tweezers' hand-over to the palm
-        Play.Newcomer.Level3 Play.Newcomer.Level9 # the eye patches
+        Play.Newcomer.Level4 # the cover cushion
+        Play.Newcomer.Level8 # the new outfit, at 540x960 and 60 fps
+        Play.Newcomer.Level13 # the shadow palette
+        Play.Newcomer.Level3 Play.Newcomer.Level9 Play.Newcomer.Level12 # the eye patches
         Play.Newcomer.Level7 Play.Newcomer.Level14 # the colour brush's hint goes while it waits
         Play.Newcomer.Level11 # the dye comb
         PROPERTIES DISABLED TRUE)
