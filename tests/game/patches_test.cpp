@@ -176,16 +176,21 @@ void TakeTheHair(TakeOver& play, const Node& tweezers, const Node& hair) {
     play.Run(1.5F);
 }
 
-TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
-    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+/// Level 2 at 540x960, with a nose hair just plucked and held in the tweezers.
+struct PluckedHair : testing::Test {
+    void SetUp() override {
+        TakeTheHair(play, tweezers, hair);
+        ASSERT_EQ(hair.Parent().Get(), &tweezers);
+    }
+
+    TakeOver play{{.firstLevel = 2, .size = {540, 960}}};
     const tools::tweezers& plucker = TweezersInUse(play);
     Node& tweezers = plucker.GetNode();
     Node& hair = *CustomerParts().vibrissa.at(1);
-    Node& hand = *Customer().GetNode().Find("HairDrop");
+    const Node& hand = *Customer().GetNode().Find("HairDrop");
+};
 
-    TakeTheHair(play, tweezers, hair);
-    ASSERT_EQ(hair.Parent().Get(), &tweezers);
-
+TEST_F(PluckedHair, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     // Up past the corner of the settings button and off the screen, as a mouse leaves the window, or a finger its
     // edge; each time the finger lets go out there, or on the way.
     for (const Vec2 away : {Vec2(700, 1200), Vec2(300, 450)}) {
@@ -213,14 +218,7 @@ TEST(Tweezers, HairCarriedOffTheScreenAndLetGoWaitsInViewWithTheHintOnTheHand) {
     EXPECT_EQ(plucker.State(), ToolState::Used);
 }
 
-TEST(Tweezers, TheHintCarriesTheHairFromTheTweezersToThePalmAgainAndAgain) {
-    TakeOver play({.firstLevel = 2, .size = {540, 960}});
-    const tools::tweezers& plucker = TweezersInUse(play);
-    Node& tweezers = plucker.GetNode();
-    Node& hair = *CustomerParts().vibrissa.at(1);
-    const Node& hand = *Customer().GetNode().Find("HairDrop");
-    TakeTheHair(play, tweezers, hair);
-    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+TEST_F(PluckedHair, TheHintCarriesTheHairFromTheTweezersToThePalmAgainAndAgain) {
     play.finger.Lift();
     play.Run(kFrame);
 
@@ -240,15 +238,7 @@ TEST(Tweezers, TheHintCarriesTheHairFromTheTweezersToThePalmAgainAndAgain) {
     EXPECT_EQ(hair.Parent().Get(), &tweezers) << "the hint moves nothing";
 }
 
-TEST(Tweezers, AHairBroughtAnywhereOntoTheOpenPalmIsTaken) {
-    TakeOver play({.firstLevel = 2, .size = {540, 960}});
-    const tools::tweezers& plucker = TweezersInUse(play);
-    Node& tweezers = plucker.GetNode();
-    Node& hair = *CustomerParts().vibrissa.at(1);
-    Node& hand = *Customer().GetNode().Find("HairDrop");
-    TakeTheHair(play, tweezers, hair);
-    ASSERT_EQ(hair.Parent().Get(), &tweezers);
-
+TEST_F(PluckedHair, AHairBroughtAnywhereOntoTheOpenPalmIsTaken) {
     // The part of the open palm farthest from its middle, halfway out to the drawing's edges: where a person puts
     // the hair when the fingertip hides the tips of the tweezers.
     const Refs<SpriteRenderer> pictures = core::HandOf(core::Hand::Left).GetNode().GetAllInChildren<SpriteRenderer>();
