@@ -1,5 +1,7 @@
 #include "tools/cleaning/cleansing_wipe.h"
 
+#include <algorithm>
+
 #include "core/audio/vibration_controller.h"
 #include "core/events/action_tool.h"
 #include "core/flow/level_manager.h"
@@ -66,7 +68,8 @@ void CleansingWipe::HideLid() {
 void CleansingWipe::EnableEnd() {
     container->SetParent(Customer().GetNode());
     isEnable = false;
-    PointNewHint(HairStain.at(0)->Position());
+    hintedStain_ = HairStain.at(0);
+    PointNewHint(hintedStain_->Position());
     ReleaseHand(Hand::Left);
     isWork = true;
     ToolAni->SetBool("Work", true);
@@ -79,11 +82,26 @@ void CleansingWipe::StateOnUsing() {
 
 void CleansingWipe::JudgResult() {
     // Stains that overlap are each judged in the frame that completes the work, which still ends only once.
-    if (!MeasureProgress(pixelsInfos) || isComplete) return;
+    if (isComplete) return;
+    if (!MeasureProgress(pixelsInfos)) {
+        KeepHintOnDirt();
+        return;
+    }
     VibrationController::instance->Impact();
     isComplete = true;
     ToolAni->SetBool("Work", false);
     Start(DelayEndWork());
+}
+
+void CleansingWipe::KeepHintOnDirt() {
+    const auto finished = [this](const PixelsInfo& stain) { return IsFinished(stain); };
+    const auto hinted =
+        std::ranges::find_if(pixelsInfos, [this](const PixelsInfo& stain) { return stain.OpSprite == hintedStain_; });
+    if (hinted != pixelsInfos.end() && !finished(*hinted)) return;
+    const auto left = std::ranges::find_if_not(pixelsInfos, finished);
+    if (left == pixelsInfos.end()) return;
+    hintedStain_ = left->OpSprite;
+    MoveHint(hintedStain_->Position());
 }
 
 Routine CleansingWipe::DelayEndWork() {

@@ -28,6 +28,8 @@ private:
     void StateOnUsed() override;
     void JudgResult() override;
     Routine DelayEndWork();
+    /// Once the stain that the hint points at is wiped away, the hint goes on to one that is not.
+    void KeepHintOnDirt();
 
     Ref<Node> rightHandDot1;
     /// The packet, and the wipe.
@@ -35,6 +37,8 @@ private:
     Ref<Node> comb;
 
     Refs<Node> HairStain;
+    /// The stain that the hint points at.
+    Ref<Node> hintedStain_;
     Vec3 containerDePos{};
     bool isWork = false;
 };

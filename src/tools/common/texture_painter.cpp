@@ -99,6 +99,11 @@ bool TexturePainter::MeasureProgress(std::span<const PixelsInfo> stains) const {
     return AllFilling > 0 && currentFilling / AllFilling >= rules_.CompleteSchedule;
 }
 
+bool TexturePainter::IsFinished(const PixelsInfo& stain) const {
+    return stain.AllFilling > 0 &&
+           static_cast<float>(stain.currentFilling) >= rules_.CompleteSchedule * static_cast<float>(stain.AllFilling);
+}
+
 void TexturePainter::RewindGradient() {
     for (PixelsInfo& stain : pixelsInfos) stain.RewindGradient();
 }
