@@ -97,6 +97,8 @@ protected:
     /// Sends the hint hand to the point, if there is one.
     void MoveHint(Vec2 point) const;
     void HideHint() const;
+    /// Hides the hint for as long as the tool or the hands need the spot, to be shown again by `ShowHintAgain`.
+    void HintMakesWay() const;
     /// Shows the hint again if it only made way for the tool.
     void ShowHintAgain() const;
     void DestroyHint();

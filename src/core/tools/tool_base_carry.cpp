@@ -62,9 +62,7 @@ void ToolBase::OnDrag() {
     // The hint makes way for the tool while the tool is near it, and comes back when the tool moves off.
     if (tipHand && tipHand->IsInPlace()) {
         if (IsWithin(tipHand->GetNode(), kHintClearance)) {
-            const bool madeWay = hintMadeWay_ || tipHand->GetNode().IsActive();
-            HideHint();
-            hintMadeWay_ = madeWay;
+            HintMakesWay();
         } else if (!IsWithin(tipHand->GetNode(), kHintReturn)) {
             ShowHintAgain();
         }

@@ -42,6 +42,12 @@ void ToolBase::HideHint() const {
     if (tipHand) tipHand->GetNode().SetActive(false);
 }
 
+void ToolBase::HintMakesWay() const {
+    const bool madeWay = hintMadeWay_ || (tipHand && tipHand->GetNode().IsActive());
+    HideHint();
+    hintMadeWay_ = madeWay;
+}
+
 void ToolBase::ShowHintAgain() const {
     if (tipHand && std::exchange(hintMadeWay_, false)) tipHand->GetNode().SetActive(true);
 }

@@ -103,8 +103,13 @@ void SqueezeAcne::Pulse(bool touching) const {
     for (const SqueezeAcneClass& pimple : squeezeAcneClasses) {
         touching ? pimple.HandAni->Play(kPulseClip) : pimple.HandAni->Stop();
     }
-    if (!touching) return;
-    HideHint();
+    // The hint presses the pimple until the finger takes over, and comes back whenever the finger lifts: the strand
+    // stops halfway out, and nothing else on the screen would say to press on.
+    if (!touching) {
+        ShowHintAgain();
+        return;
+    }
+    HintMakesWay();
     VibrationController::instance->Impact();
 }
 

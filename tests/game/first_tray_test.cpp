@@ -56,5 +56,24 @@ TEST(FaceWipe, TheHintGoesOnToAStainStillThereOnceItsOwnIsWipedAway) {
     EXPECT_FALSE(IsWipedAway(*pointedAt));
 }
 
+// The squeezer's hint presses the pimple, and makes way for the finger. It used to stay away once the finger lifted,
+// though the strand stopped halfway out and the pimple still waited for more.
+TEST(Squeezer, TheHintComesBackWhenTheFingerLiftsBeforeThePimpleIsDone) {
+    Launched game{{.firstLevel = 1, .fps = 60}};
+    Player player{game};
+    const Ref<ToolBase> squeezer = PlayUpTo(player, "SqueezeAcne");
+    player.PlayUntil([&] { return squeezer->Hint() && squeezer->Hint()->IsInPlace(); });
+    player.Wait(2);
+
+    Finger finger;
+    finger.Press(Camera::Main()->WorldToScreen(squeezer->Hint()->Target()));
+    for (int frame = 0; frame < 20; ++frame) game.Step(kFrame);
+    EXPECT_FALSE(squeezer->Hint()->GetNode().IsActive()) << "the hint makes way while the finger presses";
+    finger.Lift();
+    game.Step(kFrame);
+    ASSERT_EQ(squeezer->State(), ToolState::Using);
+    EXPECT_TRUE(squeezer->Hint()->GetNode().IsActive());
+}
+
 }  // namespace
 }  // namespace autoplay
