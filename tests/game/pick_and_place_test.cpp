@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/player.h"
+#include "autoplay/screen_view.h"
 #include "core/flow/level_manager.h"
 #include "game/play_up_to.h"
 #include "tools/makeup/eyelashes.h"
@@ -37,17 +38,39 @@ TEST(Eyelashes, TheCarriedStripHangsFromTheTweezersTip) {
     }
 }
 
-// The next strip comes out of the box only while a finger is down: until then the hint has to show the eye that is
-// still bare, not the one just done.
-TEST(Eyelashes, TheHintLeavesTheDoneEyeWhenTheNextStripIsTaken) {
+/// How many hint gloves the frame draws, as a person sees them.
+std::size_t GlovesDrawn() {
+    const ScreenView view = LookAtScreen();
+    return std::ranges::count_if(view.drawn, [](const Drawn& drawn) { return drawn.picture.starts_with("hint/"); });
+}
+
+// A strip comes out of the box only while a finger is down. One glove asks for that press, on the bare eye where the
+// strip goes, from the moment that the strip is taken: a second glove used to blink on the strip in the box, and it
+// rode along under the strip as it was carried, over the lips or the box.
+TEST(Eyelashes, OneGloveOnTheBareEyeAsksForThePressThatBringsTheStrip) {
     for (const int level : {1, 2}) {
         Launched game({.firstLevel = level});
         Player player(game);
         auto& tweezers = dynamic_cast<tools::Eyelashes&>(*PlayUpTo(player, "Eyelashes"));
         const Refs<Node>& lids = CustomerParts().Eyelash;
-        player.PlayUntil([&] { return tweezers.Target() == lids.at(1); });
-        ASSERT_TRUE(tweezers.Hint());
-        EXPECT_LT(Distance(tweezers.Hint()->Target(), lids.at(1)->Position()), 0.1F) << "level " << level;
+        std::size_t mostGloves = 0;
+        int framesOffTheBareEye = 0;
+        player.PlayUntil([&] {
+            mostGloves = std::max(mostGloves, GlovesDrawn());
+            const auto bare = std::ranges::find_if(lids, [](const Ref<Node>& lid) { return !lid->IsActive(); });
+            const auto nearer = [&](const Ref<Node>& lid) {
+                const Vec2 hinted = tweezers.Hint()->Target();
+                return Distance(hinted, lid->Position()) <
+                       Distance(hinted, lids.at(lid == lids.at(0) ? 1 : 0)->Position());
+            };
+            // She moves her head now and then, and the hint stays where it was sent: nearer the one eye than the other.
+            if (bare != lids.end() && tweezers.Target() == *bare && (!tweezers.Hint() || !nearer(*bare))) {
+                ++framesOffTheBareEye;
+            }
+            return lids.at(1)->IsActive();
+        });
+        EXPECT_EQ(mostGloves, 1U) << "level " << level;
+        EXPECT_EQ(framesOffTheBareEye, 0) << "level " << level;
     }
 }
 

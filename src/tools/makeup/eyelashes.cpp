@@ -97,6 +97,9 @@ Routine Eyelashes::TakeFirstItem() {
         tarDirt_->DrawFrame();
         SendHand(Hand::Right, rightDot.at(1));
     } else {
+        // The strip comes out only while a finger is down. The one hint asks for that press where the strip is to go,
+        // so that it glides onto the tweezers already at the eye.
+        PointNewHint(tarEyelash_->Position());
         co_await PullStripOut(rightDot.at(0));
     }
     isCanDrag = true;
@@ -160,7 +163,7 @@ void Eyelashes::Dab() {
 Routine Eyelashes::DelayEndWork() {
     co_await Seconds(kBeatSeconds);
     if (TakeNextItem()) {
-        // The strip comes out only while a finger is down, so the hint must leave the finished eye at once.
+        // As for the first strip, the hint leaves the finished eye at once for the bare one.
         if (!IsBottle()) MoveHint(tarEyelash_->Position());
         co_await PullStripOut(rightDot.at(item_));
         co_return;
