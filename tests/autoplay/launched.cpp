@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "host/services/browser.h"
 #include "host/services/local_ad_network.h"
+#include "host/video/screen_shape.h"
 #include "host/video/window.h"
 
 namespace autoplay {
@@ -44,6 +45,11 @@ Launched::Launched(const Settings& given, const std::filesystem::path& dataFolde
 
 Launched::~Launched() = default;
 
+Int2 Launched::ScreenOfWindow(Int2 window) {
+    const TexelRect area = host::GameArea(window);
+    return {area.Width(), area.Height()};
+}
+
 void Launched::Relaunch() {
     app_.reset();
     const app::Launch launch{
@@ -51,7 +57,7 @@ void Launched::Relaunch() {
         .scene = settings.scene,
         .language = settings.language,
         .seed = settings.seed,
-        .screenSize = settings.size,
+        .screenSize = ScreenOfWindow(settings.size),
         .calendar = {[] { return kLaunchDate + Global<Clock>().realNow; }},
     };
     app_ = std::make_unique<app::App>(launch, pack_);

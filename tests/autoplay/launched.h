@@ -34,6 +34,9 @@ public:
     engine::Renderer& GetRenderer();
     /// The screen as it is now.
     engine::Bitmap Screenshot();
+    /// The screen that the game gets in a window of this size, as the real window gives it: a window wider or taller
+    /// than a phone or a tablet keeps bars beside the game.
+    static engine::Int2 ScreenOfWindow(engine::Int2 window);
     /// The customer's head and shoulders, without the tools, hands and effects in front of her.
     engine::Bitmap Portrait(int height);
     /// Saves the screen, or another picture, under a numbered name, if frames were asked for.

@@ -87,16 +87,18 @@ TEST(NewcomerView, ReadsTheHintsFingertipFromBothOfItsPictures) {
         10);
 }
 
-// In a wide window the game's picture is a column: what the newcomer judges lengths by is that column, which holds
-// her face, the tray and where the hint points, and not the whole window.
-TEST(NewcomerView, JudgesLengthsByTheGamesPictureInAWideWindow) {
+// A wide window keeps bars beside the game, as the real window does, and the game gets a screen no wider than a
+// tablet's: what the newcomer judges lengths by is the picture on that screen, which holds her face, the tray and
+// where the hint points. The player used to get the whole window as its screen, a shape no player ever sees.
+TEST(NewcomerView, PlaysAWideWindowOnTheScreenThatTheWindowGivesTheGame) {
     Launched game({.firstLevel = 1, .style = Style::newcomer, .fps = 30, .size = {1280, 720}});
     Newcomer newcomer(game);
     newcomer.PlayUntil(HintRests, 120);
     const ScreenView view = LookAtScreen();
+    EXPECT_EQ(view.size, Vec2(540, 720));
     ASSERT_TRUE(view.picture && view.face && view.tray && view.hint);
-    EXPECT_LT(view.PictureWidth(), 0.7F * view.size.x);
-    EXPECT_GT(view.PictureWidth(), 0.4F * view.size.x);
+    EXPECT_LE(view.PictureWidth(), view.size.x);
+    EXPECT_GT(view.PictureWidth(), 0.7F * view.size.x);
     const auto within = [&](const Rect& rect) {
         return rect.min.x >= view.picture->min.x - 1 && rect.max.x <= view.picture->max.x + 1;
     };
