@@ -9,7 +9,9 @@ class eyeliner final : public BrushTool {
 public:
     static void Describe(Schema<eyeliner>& schema);
 
-    eyeliner() : BrushTool({.distance = 0.5F, .height = 0.3F}) {}
+    /// The line is drawn in from anywhere inside its dashed frame, which runs the length of the lid: a pen traced
+    /// along the lid's ends, or along the frame's top, drew nothing before.
+    eyeliner() : BrushTool({.distance = 1, .height = 0.6F}) {}
 
     void LipstickEnableEnd() override;
 
