@@ -9,9 +9,9 @@ class eyeliner final : public BrushTool {
 public:
     static void Describe(Schema<eyeliner>& schema);
 
-    /// The line is drawn in from anywhere inside its dashed frame, which runs the length of the lid: a pen traced
-    /// along the lid's ends, or along the frame's top, drew nothing before.
-    eyeliner() : BrushTool({.distance = 1, .height = 0.6F}) {}
+    /// The line is drawn in from anywhere inside its dashed frame, which holds the whole eye: its area stands on the
+    /// upper lid, near the frame's top. A pen traced along the lid's ends, or below the eye, drew nothing before.
+    eyeliner() : BrushTool({.distance = 1.2F, .height = 0.9F}) {}
 
     void LipstickEnableEnd() override;
 
