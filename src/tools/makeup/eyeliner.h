@@ -18,7 +18,11 @@ public:
     void Check(ContentCheck& check) const override;
 
 private:
+    void OnFrame() override;
     void StateOnReady() override;
+    void DelayOnMoving(bool Limit) override;
+    /// Where the hint presses while the cap waits for a finger: on the pen, where the hand holds it.
+    Vec2 OnThePen() const;
     void StateOnUsing() override;
     void Complete(const Dirt_Face& area) override;
     void StateOnUsed() override;
