@@ -5,6 +5,7 @@
 #include "core/flow/level_manager.h"
 #include "core/tools/color_disc.h"
 #include "core/tools/eyebrow.h"
+#include "core/tools/tool_tip_hand.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/description.h"
@@ -53,6 +54,26 @@ TEST(Eyeliner, WhileThePenWaitsTheHintShowsALidStillToLine) {
     const Node& open = lids.at(0)->IsActive() ? *lids.at(1) : *lids.at(0);
     ASSERT_TRUE(pen->Hint());
     EXPECT_LT(Distance(pen->Hint()->Target(), open.Position()), 0.1F) << "the hint stays on the lid that is lined";
+}
+
+// The cap comes off only while a finger is down, so from the moment the hands hold the pen the hint presses on it, and
+// keeps to it as it rises to the finger.
+TEST(Eyeliner, WhileTheCapWaitsTheHintPressesOnThePen) {
+    Launched game({.firstLevel = 2});
+    Player player(game);
+    const Ref<ToolBase> pen = PlayUpTo(player, "eyeliner");
+    const Node& grip = *pen->GetNode().Find("Hop/Ani/Stick/Grip");
+    int opening = 0;
+    int away = 0;
+    player.PlayUntil([&] {
+        if (pen->State() == ToolState::Moving && pen->Hint() && pen->Hint()->GetNode().IsActive()) {
+            ++opening;
+            away += Distance(pen->Hint()->GetNode().Position(), grip.Position()) > 0.2F ? 1 : 0;
+        }
+        return pen->State() == ToolState::Using;
+    });
+    EXPECT_GT(opening, 0);
+    EXPECT_EQ(away, 0);
 }
 
 TEST(SteadyPuff, PatsOnThroughEveryAreaOnceSetGoing) {

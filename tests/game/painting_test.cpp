@@ -2,9 +2,11 @@
 
 #include "autoplay/player.h"
 #include "core/flow/role_item.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/description.h"
+#include "tools/common/area_tool.h"
 #include "tools/common/texture_painter.h"
 
 namespace autoplay {
@@ -62,6 +64,47 @@ TEST_P(Painting, IsUndoneByARestartInMidStroke) {
 TEST_P(Painting, IsUndoneByTheNextLevel) {
     player.PlayLevel();
     EXPECT_TRUE(IsAsShipped());
+}
+
+// Colouring in has no end of its own, so the pencil shows when a brow is done: its frame goes and the hint moves on to
+// the other, and with both done the hint goes too while the pencil waits for the done button.
+TEST(BrowPencil, ShowsEachBrowDoneAndThenLeavesOnlyTheDoneButton) {
+    for (const int level : {4, 11}) {
+        Launched game{{.firstLevel = level, .fps = 30}};
+        Player player{game};
+        player.PlayUntil([] {
+            const Ref<ToolBase> tool = TrayHolder() ? TrayHolder()->usedTool() : nullptr;
+            return tool && tool->Type().name == "EyebrowPencil" && tool->State() == ToolState::Using;
+        });
+        const Ref<ToolBase> pencil = TrayHolder()->usedTool();
+        const auto& brows = dynamic_cast<const tools::AreaTool&>(*pencil).Areas();
+        ASSERT_EQ(brows.size(), 2U);
+        const auto framed = [&](std::size_t i) { return brows[i].dashedLine->IsShown(); };
+        player.PlayUntil([&] { return framed(0) && framed(1); });
+        bool bothDoneWhileUsing = false;
+        int hintThere = 0;
+        int hintElsewhere = 0;
+        player.PlayUntil([&] {
+            if (pencil->State() != ToolState::Using) return true;
+            if (framed(0) != framed(1)) {
+                const tools::Dirt_Face& open = framed(0) ? brows[0] : brows[1];
+                // The hint makes way while the pencil is held; wherever it shows, it is on the brow left to do.
+                if (pencil->Hint() && pencil->Hint()->GetNode().IsActive()) {
+                    const bool there = Distance(pencil->Hint()->Target(), open.Position()) < 0.1F;
+                    (there ? hintThere : hintElsewhere) += 1;
+                }
+            }
+            if (!framed(0) && !framed(1)) {
+                bothDoneWhileUsing = true;
+                EXPECT_FALSE(pencil->Hint() && pencil->Hint()->GetNode().IsActive()) << "level " << level;
+                return true;
+            }
+            return false;
+        });
+        EXPECT_TRUE(bothDoneWhileUsing) << "level " << level;
+        EXPECT_GT(hintThere, 0) << "level " << level;
+        EXPECT_EQ(hintElsewhere, 0) << "level " << level;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Painting,

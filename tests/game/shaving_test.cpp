@@ -2,11 +2,13 @@
 
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/tools/eyebrow.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "tools/cleaning/cream_tool.h"
 #include "tools/cleaning/shaving_tool.h"
+#include "tools/common/area_tool.h"
 
 namespace autoplay {
 namespace {
@@ -143,6 +145,48 @@ TEST_P(RazorOf, ShavesWhereverItsHeadIsInsideAPatchsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RazorOf, testing::Values(8, 12));
+
+struct FramedTool {
+    int level;
+    const char* name;
+};
+
+void PrintTo(const FramedTool& tool, std::ostream* out) {
+    *out << tool.name << tool.level;
+}
+
+/// The brow tools and the eyeliner work wherever the frame that they draw says, and not only about its middle.
+struct WorksInItsFrame : testing::TestWithParam<FramedTool> {};
+
+TEST_P(WorksInItsFrame, FromInsideTheTopAndBottomEdgesAndTheCorners) {
+    AtTool level(GetParam().level, GetParam().name);
+    auto& tool = dynamic_cast<tools::AreaTool&>(*core::Customer().usedTool());
+    level.player.PlayUntil([&] { return tool.State() == ToolState::Using; });
+    level.player.Wait(kFrame);
+    const Node& tip = tool.GetNode();
+    level.finger.Press(Camera::Main()->WorldToScreen(tip.Position()));
+    level.Run(2 * kFrame);
+    for (const tools::Dirt_Face& area : tool.Areas()) {
+        ASSERT_TRUE(area.dashedLine) << area.Dirt->Name();
+        const Rect framed = area.dashedLine->GetNode().GetInChildren<SpriteRenderer>()->Bounds();
+        const Vec2 half = framed.Size() / 2.0F;
+        for (const Vec2 toward : {Vec2(0, 0.85F), Vec2(0, -0.85F), Vec2(0.75F, 0.75F), Vec2(-0.75F, -0.75F)}) {
+            Eyebrow& worked = AreaOf(area.Dirt);
+            if (worked.isSuc) break;
+            const float before = worked.CompletionProgress;
+            for (int moves = 0; moves < 4; ++moves) {
+                level.JumpTo(tip, framed.Centre() + half * toward);
+                level.Run(2 * kFrame);
+            }
+            EXPECT_GT(worked.CompletionProgress, before) << area.Dirt->Name() << " at " << toward.x << ", " << toward.y;
+        }
+    }
+    level.finger.Lift();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, WorksInItsFrame,
+                         testing::Values(FramedTool{2, "BrowScraper"}, FramedTool{3, "BrowRazor"},
+                                         FramedTool{2, "Eyeliner"}, FramedTool{3, "Eyeliner"}));
 
 TEST(FaceCream, SpoonsItsBalmOntoTheAreasThatTheShaverFinished) {
     AtTool level(5, "FaceCream");

@@ -90,7 +90,7 @@ void PixelsInfo::Stamp(const Brush& brush, Int2 centre, const Stroke& stroke) {
     }
 }
 
-int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke) const {
+int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke) {
     if (stroke.mode == SmearMode::Hide) {
         run.Fill(kErased);
         return run.Finish();
@@ -105,7 +105,7 @@ int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke
     } else if (fillRule == FillRule::SoftTint) {
         run.NormalBlend2(stroke.color, weights);
     } else {
-        run.TintByStep(ToTexel(stroke.color), stroke.step);
+        tinted += run.TintByStep(ToTexel(stroke.color), stroke.step);
     }
     return 0;
 }

@@ -72,6 +72,8 @@ public:
     /// The visible texels, and how many of them are finished.
     int AllFilling = 0;
     int currentFilling = 0;
+    /// The texels that a gradual tint has shown in full colour, each counted once.
+    int tinted = 0;
     /// A complete sprite is left alone.
     bool isComplete = false;
 
@@ -100,7 +102,7 @@ private:
     Run RunAt(Bitmap& pixels, int x, int y, int length);
     void Prepare(const Run& run) const;
     /// Returns the number of texels that it finished.
-    int Paint(const Run& run, const float* weights, const Stroke& stroke) const;
+    int Paint(const Run& run, const float* weights, const Stroke& stroke);
 
     /// The columns recorded so far.
     int AllCount = 0;

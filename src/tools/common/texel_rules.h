@@ -67,10 +67,17 @@ struct PixelsInfo::Run {
         }
     }
 
-    void TintByStep(Texel color, float step) const {
+    /// Returns the number of texels that show the colour at full strength for the first time.
+    int TintByStep(Texel color, float step) const {
+        int coloured = 0;
         for (int i = 0; i < length; ++i) {
-            if (original[i].a > 0) Raise(i, color, step);
+            if (original[i].a == 0) continue;
+            Raise(i, color, step);
+            if (isOpen[i] == 0 || alpha[i] < kOpaque) continue;
+            isOpen[i] = 0;
+            ++coloured;
         }
+        return coloured;
     }
 
     /// Lays the colour over each visible texel with the brush's weight, up to the picture's own alpha. A clear colour

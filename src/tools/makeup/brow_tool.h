@@ -10,7 +10,12 @@ public:
     void Check(ContentCheck& check) const override;
 
 protected:
-    explicit BrowTool(GradientType gradient) : AreaTool({.height = 0.3F, .gradient = gradient, .addEffect = true}) {}
+    /// A brow is worked from anywhere inside its dashed frame, which stands 0.1 beyond a brow at most 1 tall: a
+    /// narrower band left a blade drawn along the frame's top or bottom edge shaving nothing.
+    static constexpr float kReachHeight = 0.6F;
+
+    explicit BrowTool(GradientType gradient)
+        : AreaTool({.height = kReachHeight, .gradient = gradient, .addEffect = true}) {}
 
     void OnFrame() override;
     void StateOnReady() override;

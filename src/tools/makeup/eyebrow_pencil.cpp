@@ -1,6 +1,7 @@
 #include "tools/makeup/eyebrow_pencil.h"
 
 #include "core/audio/vibration_controller.h"
+#include "core/events/action_tool.h"
 #include "core/flow/level_manager.h"
 #include "core/rig/input_unified.h"
 #include "core/tools/color_disc.h"
@@ -49,11 +50,14 @@ void EyebrowPencil::OnStyleChosen() {
     ResumeAfterDisc();
     SetColor(colorDisc->ChosenColor());
     Refs<SpriteRenderer> stains;
+    stainsOfBrow_.clear();
     for (const Ref<Node>& brow : ShowEyebrow) {
         const Ref<DIYHairItem> styles = brow->Get<DIYHairItem>();
         const Ref<DIYHairStainItem> style = styles ? styles->SetSprite(colorDisc->ChooseItemId) : nullptr;
         if (style) stains.insert(stains.end(), style->StainSprite.begin(), style->StainSprite.end());
+        stainsOfBrow_.push_back(style ? style->StainSprite.size() : 0);
     }
+    colouredIn_.assign(stainsOfBrow_.size(), false);
     Init(NodesOf(stains));
 }
 
@@ -89,6 +93,51 @@ void EyebrowPencil::Complete(const Dirt_Face& area) {
     Customer().ShowEffect(area.Dirt->Position());
     VibrationController::instance->Impact();
     BrowTool::Complete(area);
+}
+
+// Colouring in has no end of its own: the done button ends it. So that a player sees when a brow is finished, its
+// frame goes once most of it is in full colour, the hint moves to a brow still to do, and with none left it goes too,
+// leaving the bar full beside the done button.
+void EyebrowPencil::JudgResult() {
+    if (EasyMode || isComplete) return;
+    float all = 0;
+    float coloured = 0;
+    std::size_t first = 0;
+    bool changed = false;
+    for (std::size_t brow = 0; brow < stainsOfBrow_.size(); ++brow) {
+        int browAll = 0;
+        int browColoured = 0;
+        for (std::size_t i = first; i < first + stainsOfBrow_[brow] && i < pixelsInfos.size(); ++i) {
+            browAll += pixelsInfos[i].AllFilling;
+            browColoured += std::min(pixelsInfos[i].tinted, pixelsInfos[i].AllFilling);
+        }
+        first += stainsOfBrow_[brow];
+        all += static_cast<float>(browAll);
+        coloured += std::min(static_cast<float>(browColoured), kColouredIn * static_cast<float>(browAll));
+        const bool done = browAll > 0 && static_cast<float>(browColoured) >= kColouredIn * static_cast<float>(browAll);
+        if (done && !colouredIn_[brow] && brow < areas.size()) {
+            colouredIn_[brow] = true;
+            areas[brow].HideFrame();
+            changed = true;
+        }
+    }
+    if (all > 0) ActionTool::UIAction().UI_AddBar(coloured, kColouredIn * all, 0);
+    if (!changed) return;
+    for (std::size_t brow = 0; brow < areas.size(); ++brow) {
+        if (brow < colouredIn_.size() && colouredIn_[brow]) continue;
+        return MoveHint(areas[brow].Position());
+    }
+    HideHint();
+}
+
+Vec2 EyebrowPencil::ReadScreenPositionTextureColor(Vec2 screenPoint, Vec2 picPosition, Vec2 picSize,
+                                                   const Texture& texture) const {
+    const Vec2 texels = texture.Size();
+    const float reach = modelPattern ? modelPattern->Size().x / 2.0F : 0;
+    const Vec2 p = (screenPoint - (picPosition - picSize / 2.0F)) * (texels.x / picSize.x);
+    const bool within = p.x > -reach && p.x < texels.x + reach && p.y > -reach && p.y < texels.y + reach;
+    // The painter takes the origin for a miss.
+    return within ? (p == Vec2{} ? Vec2(0.5F) : p) : Vec2{};
 }
 
 void EyebrowPencil::OnDone() {

@@ -1,6 +1,7 @@
 #include "tools/makeup/eyeliner.h"
 
 #include "core/flow/level_manager.h"
+#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -21,6 +22,27 @@ void eyeliner::StateOnReady() {
     Assemble();
     pen->SetActive(false);
     cover->SetActive(true);
+}
+
+void eyeliner::OnFrame() {
+    BrushTool::OnFrame();
+    // The pen glides up to the finger and drops into the hand as the cap comes off: until it is first drawn, the hint
+    // keeps to it, unless it has made way for the finger.
+    if (State() == ToolState::Moving && Hint() && Hint()->GetNode().IsActive()) {
+        Hint()->SetToolTip(OnThePen(), true);
+    }
+}
+
+Vec2 eyeliner::OnThePen() const {
+    return rightHandDot ? Vec2(rightHandDot->Position()) : Vec2(Position());
+}
+
+void eyeliner::DelayOnMoving(bool Limit) {
+    BrushTool::DelayOnMoving(Limit);
+    // The cap comes off only while a finger is down: the hint presses on the pen until it is open. The tool's own
+    // point lies well below the pen until then.
+    PointNewHint(OnThePen());
+    Hint()->SetToolTip(OnThePen(), true);
 }
 
 void eyeliner::StateOnUsing() {

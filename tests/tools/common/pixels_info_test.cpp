@@ -78,6 +78,38 @@ TEST(PixelsInfo, PaintsATexelByTheRule) {
     }
 }
 
+// The pencil tells a brow coloured in by its texels in full colour: each counts once, however often it is gone over,
+// and also after a new colour has made the gradient start again.
+TEST(PixelsInfo, AGradualTintCountsATexelOnceWhenItFirstShowsInFullColour) {
+    using enum Preparation;
+    const Stroke pencil{SmearMode::Fill, true, EyebrowPencil::kPainting.gradientStep, kRed};
+    const struct {
+        const char* name;
+        std::uint8_t alpha;
+        Preparation preparation;
+        int stamps;
+        bool rewound;
+        int tinted;
+    } cases[] = {
+        {"four fifths are not yet full", 51, Rewind, 4, false, 0},
+        {"the fifth is", 51, Rewind, 5, false, 1},
+        {"gone over again, still one", 51, Rewind, 9, false, 1},
+        {"an opaque shape at the first stamp", 255, None, 1, false, 1},
+        {"a new colour does not count it again", 255, None, 6, true, 1},
+        {"nothing outside the shape", 0, None, 5, false, 0},
+    };
+    const Brush brush = BrushOf(Bitmap(2, 2, {255, 255, 255, 128}));
+    for (const auto& c : cases) {
+        PixelsInfo info = Recorded(Bitmap(1, 1, {0, 0, 100, c.alpha}), c.preparation, FillRule::Tint);
+        for (int i = 0; i < c.stamps; ++i) {
+            info.Stamp(brush, {0, 0}, pencil);
+            if (c.rewound && i == 0) info.RewindGradient();
+        }
+        EXPECT_EQ(info.tinted, c.tinted) << c.name;
+        EXPECT_EQ(info.currentFilling, 0) << c.name;
+    }
+}
+
 TEST(PixelsInfo, AStampIsCentredAndClippedAtTheEdges) {
     const Brush brush = BrushOf(Bitmap(21, 21, {255, 255, 255, 255}));
     for (const auto& [centre, covered] :
