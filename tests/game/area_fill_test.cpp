@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "autoplay/finger.h"
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/tools/color_disc.h"
 #include "core/tools/eyebrow.h"
 #include "core/tools/tool_tip_hand.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "game/play_up_to.h"
 #include "tools/common/area_tool.h"
@@ -150,6 +153,39 @@ TEST(EyeBlack, DrawsTheStyleChosenOnTheDiscAndNoOther) {
         for (std::size_t i = 0; i < liners.size(); ++i) {
             EXPECT_EQ(liners[i]->IsActive(), i / 2 == chosen) << "level " << level << ", " << liners[i]->Name();
         }
+    }
+}
+
+// In easy mode the brush flies to each line by itself and draws it while a finger is down anywhere. The hint goes with
+// it, and a finger that drags as it holds leaves the brush on the line, which would otherwise follow the drag away.
+TEST(EyeBlack, InEasyModeTheHintGoesWithTheBrushToEachLineAndADragLeavesItThere) {
+    constexpr float kFrame = 1.0F / 30;
+    Launched game({.firstLevel = 7, .fps = 30});
+    Player player(game);
+    const Ref<ToolBase> liner = PlayUpTo(player, "EyeBlack");
+    ASSERT_TRUE(liner->EasyMode);
+    player.PlayUntil([&] { return liner->State() == ToolState::Using; });
+    const auto& areas = static_cast<tools::AreaTool&>(*liner).Areas();
+    for (const tools::Dirt_Face& line : areas) {
+        SCOPED_TRACE(line.Dirt->Name());
+        ASSERT_TRUE(liner->Hint());
+        EXPECT_LT(Distance(liner->Hint()->Target(), line.Position()), 0.1F);
+        // The brush flies there a moment later.
+        for (int i = 0; i < 90 && Distance(Vec2(liner->Position()), line.Position()) > 0.15F; ++i) game.Step(kFrame);
+        EXPECT_TRUE(line.dashedLine->IsShown());
+        const Vec2 brush(liner->Position());
+        Finger finger;
+        const Vec2 away = Vec2(Global<Screen>().size) * Vec2(0.5F, 0.25F);
+        finger.Press(away);
+        for (int i = 0; i < 10; ++i) {
+            finger.MoveTo(away + Vec2(static_cast<float>(i) * 20, 0));
+            game.Step(kFrame);
+        }
+        EXPECT_LT(Distance(Vec2(liner->Position()), brush), 0.05F);
+        EXPECT_GT(line.dirtScript->CompletionProgress, 0);
+        for (int i = 0; i < 150 && !line.dirtScript->isSuc; ++i) game.Step(kFrame);
+        finger.Lift();
+        EXPECT_TRUE(line.dirtScript->isSuc);
     }
 }
 

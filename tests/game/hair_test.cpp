@@ -8,10 +8,14 @@
 #include "core/flow/level_manager.h"
 #include "core/tools/color_disc.h"
 #include "core/tools/headwear.h"
+#include "core/tools/tool_tip_hand.h"
+#include "core/ui/game_panel.h"
+#include "core/ui/ui_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "tools/common/style_holders.h"
 
 namespace autoplay {
@@ -78,6 +82,64 @@ TEST(Hair, PaintStaysOnTheHairUnderItsStrands) {
     EXPECT_GE(newReds.size(), 2U);
     EXPECT_EQ(spilt, 0);
     EXPECT_TRUE(style->FillSprite.front()->sprite->texture->Pixels() == strands);
+}
+
+/// Whether the drawn hair of this style covers the point, in the back or the front picture.
+bool StyleCovers(const tools::DIYHairStainItem& style, Vec2 point) {
+    return std::ranges::any_of(style.StainSprite, [&](const Ref<SpriteRenderer>& renderer) {
+        const std::optional<Transform> toLocal = renderer->GetNode().ToWorld().Inverse();
+        const Vec2 texel = renderer->sprite->LocalToTexel(Vec2(toLocal->Point(Vec3(point, 0))));
+        const Bitmap& pixels = renderer->sprite->texture->Pixels();
+        const bool inside = texel.x >= 0 && texel.y >= 0 && texel.x < static_cast<float>(pixels.Width()) &&
+                            texel.y < static_cast<float>(pixels.Height());
+        return inside && pixels.At(static_cast<int>(texel.x), static_cast<int>(texel.y)).a > 0;
+    });
+}
+
+// Nothing waits on the player while the brush is loaded, but once it is, the hint shows the stroke to make on the
+// hair, whichever style the iron made; it goes once the finger has painted a while, and the done button stays.
+TEST(HairPaint, TheHintDrawsAStrokeOnTheHairOnceTheBrushIsLoadedAndLeavesTheDoneButton) {
+    constexpr float kFrame = 1.0F / 30;
+    for (const int level : {7, 14}) {
+        SCOPED_TRACE(level);
+        Salon salon(level);
+        salon.PlayTo("HairPaint");
+        const Vec2 from(HairAt("PaintStroke-from").Position());
+        const Vec2 to(HairAt("PaintStroke-to").Position());
+        for (const Ref<tools::DIYHairStainItem>& style :
+             CustomerParts().GetHair2()->Get<tools::DIYHairItem>()->diySprite) {
+            EXPECT_TRUE(StyleCovers(*style, from) && StyleCovers(*style, to)) << style->GetNode().Name();
+        }
+
+        const Ref<ToolBase> brush = Customer().usedTool();
+        const auto hinted = [&] { return brush->Hint() && brush->Hint()->GetNode().IsActiveInScene(); };
+        const Ref<Button> done = UIManager::instance->gamePanel->SucBut;
+        float unhinted = 0;
+        float longest = 0;
+        for (float waited = 0; !done->GetNode().IsActiveInScene(); waited += kFrame) {
+            ASSERT_LT(waited, 10) << "no done button";
+            salon.game.Step(kFrame);
+            unhinted = hinted() ? 0 : unhinted + kFrame;
+            longest = std::max(longest, unhinted);
+        }
+        EXPECT_LT(longest, 2.7F);
+        ASSERT_TRUE(hinted());
+        // The hair sways a little under the hint.
+        EXPECT_LT(Distance(brush->Hint()->Target(), to), 0.1F);
+
+        Finger finger;
+        const Camera& camera = *Camera::Main();
+        finger.Press(camera.WorldToScreen(Vec2(brush->Position())));
+        for (int i = 0; i < 60; ++i) {
+            finger.MoveTo(camera.WorldToScreen(Lerp(from, to, static_cast<float>(i % 20) / 20)));
+            salon.game.Step(kFrame);
+        }
+        finger.Lift();
+        salon.game.Step(kFrame);
+        EXPECT_FALSE(hinted());
+        EXPECT_TRUE(done->GetNode().IsActiveInScene());
+        EXPECT_EQ(brush->State(), ToolState::Using);
+    }
 }
 
 /// Finds a part of the iron by its name.

@@ -17,6 +17,9 @@ constexpr PainterRules kRules{.columnsPerYield = 10,
                               .fillRule = FillRule::Tint,
                               .gradientStep = 0.2F};
 constexpr float kSecondsToNextTool = 0.5F;
+/// Once the finger has painted this long the stroke has made its point, and only the done button is left to say what
+/// comes next.
+constexpr float kStrokeSeconds = 1.5F;
 
 Refs<Node> PaintableHair() {
     Refs<Node> stains;
@@ -35,6 +38,8 @@ void HairDyeScript::Describe(Schema<HairDyeScript>& schema) {
     schema.Extends<DyeTool>();
     DescribePainter(schema);
     schema.Required("colorDisc", &HairDyeScript::colorDisc);
+    schema.Required("strokeFrom", &HairDyeScript::strokeFrom);
+    schema.Required("strokeTo", &HairDyeScript::strokeTo);
 }
 
 void HairDyeScript::Check(ContentCheck& check) const {
@@ -50,6 +55,22 @@ void HairDyeScript::StateOnReady() {
     isWork = isGetLiquid = false;
     SetColor(colorDisc->ChosenColor());
     Init(PaintableHair());
+}
+
+// The bowl has gone by now, and the blobs with it: the hint would follow them off the screen.
+void HairDyeScript::EnableEnd() {
+    DyeTool::EnableEnd();
+    ShowStroke();
+}
+
+void HairDyeScript::ShowStroke() {
+    if (!tipHand) return;
+    const Vec2 from(strokeFrom->Position());
+    const Vec2 to(strokeTo->Position());
+    MoveHint(to);
+    tipHand->GetNode().SetPosition({from, tipHand->GetNode().Position().z});
+    tipHand->SetToolTip(from, to, true);
+    painted_ = 0;
 }
 
 void HairDyeScript::OnScooped() {
@@ -78,7 +99,10 @@ void HairDyeScript::OnFrame() {
     if (!isCanDrag || !isWork || State() != ToolState::Using) return;
     // The comb strokes, with its sound and spray, while the finger paints.
     ToolAni->SetBool("Work", touchingHair);
-    if (touchingHair) Paint();
+    if (!touchingHair) return;
+    Paint();
+    painted_ += DeltaTime();
+    if (painted_ >= kStrokeSeconds) DestroyHint();
 }
 
 void HairDyeScript::Done() {

@@ -12,6 +12,7 @@ public:
 
     HairDyeScript();
     void Check(ContentCheck& check) const override;
+    void EnableEnd() override;
 
 private:
     void OnFrame() override;
@@ -19,6 +20,8 @@ private:
     void OnScooped() override;
     void OnPrepared() override;
 
+    /// The hint draws a stroke down the hair, as the loaded brush is to go.
+    void ShowStroke();
     Routine OfferPalette();
     void SetColor(Color color);
     void Done();
@@ -26,6 +29,11 @@ private:
 
     /// An earlier tool's disc, whose choice gives the first colour.
     Ref<ColorDisc> colorDisc;
+    /// Where the hint's stroke down the hair begins and ends.
+    Ref<Node> strokeFrom;
+    Ref<Node> strokeTo;
+    /// How long the finger has painted since the stroke was shown.
+    float painted_ = 0;
 };
 
 }  // namespace tools

@@ -37,9 +37,26 @@ void EyeBlack::LipstickEnableEnd() {
     ReleaseHand(Hand::Left);
 }
 
+// In easy mode the brush has flown to the first line by itself, and draws it while a finger is down anywhere: it no
+// longer follows a drag, which took it off the eye and carried it far from the finger, and the hint goes with it from
+// the tray to the line, which is framed, as it then goes to each line still to draw.
 void EyeBlack::StateOnUsing() {
     EyeBrushTool::StateOnUsing();
-    if (!EasyMode) PointAtFirstArea();
+    if (!EasyMode) return PointAtFirstArea();
+    isCanDrag = false;
+    PointAtOpenArea();
+}
+
+void EyeBlack::Complete(const Dirt_Face& area) {
+    EyeBrushTool::Complete(area);
+    if (EasyMode) PointAtOpenArea();
+}
+
+void EyeBlack::PointAtOpenArea() const {
+    const Dirt_Face* open = FirstOpenArea();
+    if (!open) return;
+    MoveHint(open->Position());
+    open->DrawFrame();
 }
 
 Routine EyeBlack::HandBack() {

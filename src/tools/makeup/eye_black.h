@@ -21,6 +21,8 @@ private:
     void OnStyleChosen();
     void StateOnUsing() override;
     void StateOnUsed() override;
+    void Complete(const Dirt_Face& area) override;
+    void PointAtOpenArea() const;
     void EndWork() override { Start(HandBack()); }
     Routine HandBack();
 
