@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "autoplay/player.h"
 #include "core/flow/role_item.h"
+#include "core/rig/draw_dashed_line.h"
+#include "core/tools/tool_tip_hand.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/description.h"
+#include "game/play_up_to.h"
+#include "tools/common/area_tool.h"
 #include "tools/common/texture_painter.h"
 
 namespace autoplay {
@@ -68,6 +74,49 @@ INSTANTIATE_TEST_SUITE_P(Tools, Painting,
                          testing::Values(PaintingTool{1, "CleansingWipe"}, PaintingTool{2, "airCushion"},
                                          PaintingTool{3, "DiyLipstick"}, PaintingTool{4, "EyebrowPencil"},
                                          PaintingTool{4, "DiyEyeShadow"}));
+
+// The blotches all count towards one bar, which fills only once most of each of them is patted: the hint and the frame
+// go on from a blotch that is covered to one that is not, and never stay on a covered one while another waits.
+TEST(CoverCushion, LeadsFromEachCoveredBlotchToOneStillToPat) {
+    for (const int level : {4, 9}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> cushion = PlayUpTo(player, "airCushion");
+        const auto& painter = dynamic_cast<const tools::TexturePainter&>(*cushion);
+        const auto covered = [](const tools::PixelsInfo& stain) {
+            return static_cast<float>(stain.currentFilling) >= 0.85F * static_cast<float>(stain.AllFilling);
+        };
+        std::set<std::string> pointedAt;
+        int onACoveredOne = 0;
+        int framedAway = 0;
+        player.PlayUntil([&] {
+            const std::vector<tools::PixelsInfo>& stains = painter.Stains();
+            if (cushion->State() != ToolState::Using || !cushion->Hint() || stains.empty()) {
+                return cushion->State() == ToolState::Used;
+            }
+            const auto& pointed = *std::ranges::min_element(stains, {}, [&](const tools::PixelsInfo& stain) {
+                return Distance(Vec2(stain.OpSprite->Position()), cushion->Hint()->Target());
+            });
+            pointedAt.insert(pointed.OpSprite->Name());
+            float done = 0;
+            float all = 0;
+            for (const tools::PixelsInfo& stain : stains) {
+                done += static_cast<float>(stain.currentFilling);
+                all += static_cast<float>(stain.AllFilling);
+            }
+            const bool waits = done < 0.85F * all;
+            onACoveredOne += waits && covered(pointed) ? 1 : 0;
+            const auto framedElsewhere = [&](const tools::Dirt_Face& area) {
+                return area.Dirt != pointed.OpSprite && area.dashedLine && area.dashedLine->IsShown();
+            };
+            framedAway += std::ranges::any_of(dynamic_cast<const tools::AreaTool&>(*cushion).Areas(), framedElsewhere);
+            return false;
+        });
+        EXPECT_GT(pointedAt.size(), 1U) << "level " << level;
+        EXPECT_EQ(onACoveredOne, 0) << "level " << level;
+        EXPECT_EQ(framedAway, 0) << "level " << level << ": a frame drawn about a blotch that the hint is not on";
+    }
+}
 
 }  // namespace
 }  // namespace autoplay

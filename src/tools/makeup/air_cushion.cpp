@@ -50,6 +50,7 @@ void airCushion::StateOnReady() {
     AreaTool::StateOnReady();
     const Refs<Node> nodes = ToolId == kWholeFaceToolId ? CustomerParts().bodyFace : CustomerParts().getFaceDirt();
     SetAreas(nodes, Dirt_Face::Frame::OnItsNode);
+    pointedBlotch_ = 0;
     BoxObj->SetParent(ToolAni->GetNode());
     PutPuffInBox();
     TriggerAtFirstAreaIfEasy();
@@ -123,13 +124,32 @@ bool airCushion::IsOpen(const Dirt_Face& area) const {
 }
 
 void airCushion::JudgResult() {
-    if (!MeasureProgress(pixelsInfos)) return;
+    if (!MeasureProgress(pixelsInfos)) return PointAtNextBlotch();
     if (!std::exchange(isComplete, true)) ShowFinishedFace();
     for (const Dirt_Face& area : areas) area.dirtScript->SucAdd();
     SetWorking(false);
     if (FirstOpenArea() != nullptr) return;
     MoveHandToDefault(true);
     Start(DelayEndWork());
+}
+
+bool airCushion::IsCovered(const Dirt_Face& area) const {
+    const auto stain = std::ranges::find(pixelsInfos, area.Dirt, &PixelsInfo::OpSprite);
+    return stain == pixelsInfos.end() || static_cast<float>(stain->currentFilling) >=
+                                             kPainting.CompleteSchedule * static_cast<float>(stain->AllFilling);
+}
+
+// The bar fills only once most of every blotch is patted, so a blotch that is covered gives its hint and its frame to
+// the next one: left on it, they would keep the player patting a spot where nothing is left to do.
+void airCushion::PointAtNextBlotch() {
+    if (ToolId == kWholeFaceToolId || pointedBlotch_ >= areas.size() || !IsCovered(areas[pointedBlotch_])) return;
+    const auto next = std::ranges::find_if(areas, [this](const Dirt_Face& area) { return !IsCovered(area); });
+    if (next == areas.end()) return;
+    areas[pointedBlotch_].HideFrame();
+    pointedBlotch_ = static_cast<std::size_t>(next - areas.begin());
+    if (EasyMode) return Start(MoveToTargetPoint(next->Position()));
+    MoveHint(next->Position());
+    next->DrawFrame();
 }
 
 void airCushion::ShowFinishedFace() {

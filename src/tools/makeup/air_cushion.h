@@ -35,6 +35,8 @@ private:
     Routine MovePuffToMouse();
     void ShowPatEffect() const;
     void ShowFinishedFace();
+    bool IsCovered(const Dirt_Face& area) const;
+    void PointAtNextBlotch();
 
     Ref<Node> BoxObj;
     /// The puff as it lies in the compact, and as the hand holds it.
@@ -44,6 +46,8 @@ private:
     Refs<Node> effect;
 
     int PuffDippingTime = 0;
+    /// The blotch that the hint and the frame are on.
+    std::size_t pointedBlotch_ = 0;
 };
 
 }  // namespace tools
