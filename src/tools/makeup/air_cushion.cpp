@@ -83,6 +83,8 @@ void airCushion::PuffDipping() {
         isEnable = false;
         powderPuff->SetParent(ToolAni->GetNode());
         BoxObj->SetParent(Customer().GetNode());
+        // The compact is set down, and drawn as the things on the table are: only the puff is carried from here.
+        SetSpriteLayer(*BoxObj, SortingLayer::Tool);
         Start(MovePuffToMouse());
         SetState(ToolState::Using);
     }
