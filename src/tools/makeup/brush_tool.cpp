@@ -46,6 +46,8 @@ void BrushTool::LipstickEnableEnd() {
 void BrushTool::LeaveBox() {
     isEnable = false;
     box->SetParent(Customer().GetNode());
+    // Left on the table, the box is drawn as the things there are: only the brush is carried from here.
+    SetSpriteLayer(*box, SortingLayer::Tool);
 }
 
 void BrushTool::Complete(const Dirt_Face& area) {
