@@ -6,9 +6,11 @@
 #include "core/flow/role_item.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/tools/tool_tip_hand.h"
+#include "core/ui/game_panel.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/description.h"
+#include "engine/ui/image.h"
 #include "game/play_up_to.h"
 #include "tools/common/area_tool.h"
 #include "tools/common/texture_painter.h"
@@ -115,6 +117,32 @@ TEST(CoverCushion, LeadsFromEachCoveredBlotchToOneStillToPat) {
         EXPECT_GT(pointedAt.size(), 1U) << "level " << level;
         EXPECT_EQ(onACoveredOne, 0) << "level " << level;
         EXPECT_EQ(framedAway, 0) << "level " << level << ": a frame drawn about a blotch that the hint is not on";
+    }
+}
+
+// The palette's painting never ends by itself: once both lids have colour enough, the bar is full and the hint and the
+// frames leave the done button as what is left to do, while the lids still unpainted keep them.
+TEST(ShadowPalette, LeavesTheDoneButtonAloneOnceBothLidsHaveColour) {
+    for (const int level : {4, 13}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> brush = PlayUpTo(player, "DiyEyeShadow");
+        const gamePanel& panel = *UIManager::instance->gamePanel;
+        bool leftToDone = false;
+        int cuesOnAPaintedLid = 0;
+        player.PlayUntil([&] {
+            if (brush->State() == ToolState::Using && panel.barObj->IsActive()) {
+                const auto& lids = dynamic_cast<const tools::AreaTool&>(*brush).Areas();
+                const bool framed = std::ranges::any_of(
+                    lids, [](const tools::Dirt_Face& lid) { return lid.dashedLine && lid.dashedLine->IsShown(); });
+                const bool full = panel.barImage->fillAmount >= 1;
+                leftToDone = leftToDone || (full && !framed && !brush->Hint());
+                cuesOnAPaintedLid += full && (framed || brush->Hint()) ? 1 : 0;
+            }
+            return brush->State() == ToolState::Used;
+        });
+        EXPECT_TRUE(leftToDone) << "level " << level;
+        EXPECT_EQ(cuesOnAPaintedLid, 0) << "level " << level;
     }
 }
 

@@ -104,6 +104,8 @@ int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke
         run.Tint(ToTexel(stroke.color));
     } else if (fillRule == FillRule::SoftTint) {
         run.NormalBlend2(stroke.color, weights);
+        // Never finished, but counted once they carry some colour, so that the painting can be seen to get on.
+        if (stroke.color.a > 0) return run.Finish();
     } else {
         run.TintByStep(ToTexel(stroke.color), stroke.step);
     }

@@ -32,7 +32,8 @@ enum class Preparation : std::uint8_t {
 enum class FillRule : std::uint8_t {
     Reveal,    ///< Brings the picture back and counts the texels.
     Tint,      ///< Paints the shape in the stroke's colour, any number of times.
-    SoftTint,  ///< As `Tint`, but a gradient blends by the brush's weights, up to the picture's own alpha.
+    SoftTint,  ///< As `Tint`, but a gradient blends by the brush's weights, up to the picture's own alpha, and counts
+               ///< the texels that it lays colour on the first time.
 };
 
 /// How one stamp paints.
