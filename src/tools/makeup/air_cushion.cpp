@@ -51,11 +51,16 @@ void airCushion::StateOnReady() {
     const Refs<Node> nodes = ToolId == kWholeFaceToolId ? CustomerParts().bodyFace : CustomerParts().getFaceDirt();
     SetAreas(nodes, Dirt_Face::Frame::OnItsNode);
     pointedBlotch_ = 0;
-    BoxObj->SetParent(ToolAni->GetNode());
+    TakeUpBox();
     PutPuffInBox();
     TriggerAtFirstAreaIfEasy();
     RestartToolAni();
     Init(nodes);
+}
+
+void airCushion::TakeUpBox() {
+    if (std::exchange(boxIsDown_, false)) SetDownOnTable(*BoxObj, false);
+    BoxObj->SetParent(ToolAni->GetNode());
 }
 
 void airCushion::PutPuffInBox() {
@@ -83,8 +88,8 @@ void airCushion::PuffDipping() {
         isEnable = false;
         powderPuff->SetParent(ToolAni->GetNode());
         BoxObj->SetParent(Customer().GetNode());
-        // The compact is set down, and drawn as the things on the table are: only the puff is carried from here.
-        SetSpriteLayer(*BoxObj, SortingLayer::Tool);
+        // Only the puff is carried from here.
+        if (!std::exchange(boxIsDown_, true)) SetDownOnTable(*BoxObj, true);
         Start(MovePuffToMouse());
         SetState(ToolState::Using);
     }
@@ -167,7 +172,7 @@ void airCushion::ShowFinishedFace() {
 
 void airCushion::StateOnUsed() {
     ReleaseHand(Hand::Left);
-    BoxObj->SetParent(ToolAni->GetNode());
+    TakeUpBox();
     BoxObj->SetLocalPosition({});
     PutPuffInBox();
     HideFrames();

@@ -31,6 +31,7 @@ private:
     void JudgResult() override;
     bool IsOpen(const Dirt_Face& area) const override;
 
+    void TakeUpBox();
     void PutPuffInBox();
     Routine MovePuffToMouse();
     void ShowPatEffect() const;
@@ -46,6 +47,7 @@ private:
     Refs<Node> effect;
 
     int PuffDippingTime = 0;
+    bool boxIsDown_ = false;
     /// The blotch that the hint and the frame are on.
     std::size_t pointedBlotch_ = 0;
 };
