@@ -9,6 +9,7 @@
 #include "core/ui/game_panel.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "game/play_up_to.h"
@@ -118,6 +119,42 @@ TEST(CoverCushion, LeadsFromEachCoveredBlotchToOneStillToPat) {
         EXPECT_EQ(onACoveredOne, 0) << "level " << level;
         EXPECT_EQ(framedAway, 0) << "level " << level << ": a frame drawn about a blotch that the hint is not on";
     }
+}
+
+// The last of the foundation's bar is bits of bare skin that a player cannot tell from the rest: once the bar is nearly
+// full, the hint leaves the middle of the face for where more of them are left.
+TEST(CushionFoundation, NearlyDoneItPointsWhereMostSkinIsLeft) {
+    Launched game({.firstLevel = 2, .fps = 30});
+    Player player(game);
+    const Ref<ToolBase> cushion = PlayUpTo(player, "airCushion");
+    const auto& painter = dynamic_cast<const tools::TexturePainter&>(*cushion);
+    // The open texels within a ninth of the picture of where a point of the world lies on it.
+    const auto openAbout = [&](Vec2 at) {
+        const tools::PixelsInfo& skin = painter.Stains().at(0);
+        const Vec2 size = skin.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
+        const Vec2 texels = skin.main_tex->Size();
+        const Int2 centre((at - Vec2(skin.OpSprite->Position()) + size / 2.0F) * texels / size);
+        const int reach = skin.main_tex->Width() / 9;
+        int open = 0;
+        for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
+            for (int x = centre.x - reach; x <= centre.x + reach; ++x) open += skin.IsOpen({x, y}) ? 1 : 0;
+        }
+        return open;
+    };
+    std::optional<Vec2> first;
+    int moves = 0;
+    player.PlayUntil([&] {
+        if (cushion->State() != ToolState::Using || !cushion->Hint()) return cushion->State() == ToolState::Used;
+        const Vec2 target = cushion->Hint()->Target();
+        if (!first) first = target;
+        if (Distance(target, *first) > 0.1F) {
+            ++moves;
+            EXPECT_GT(openAbout(target), openAbout(*first));
+            first = target;
+        }
+        return false;
+    });
+    EXPECT_GT(moves, 0);
 }
 
 // The palette's painting never ends by itself: once both lids have colour enough, the bar is full and the hint and the

@@ -63,6 +63,9 @@ public:
 
     /// Whether the texel is visible in the picture and no stamp has finished it yet.
     bool IsOpen(Int2 texel) const;
+    /// Of the picture cut into `split` × `split` parts, the middle of the open texels in the part with the most of
+    /// them.
+    Int2 MostOpenPart(int split) const;
     /// The memory that the records take, as they are: compressed or not.
     std::size_t RecordBytes() const;
 

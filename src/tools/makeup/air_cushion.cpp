@@ -3,6 +3,8 @@
 #include "core/audio/source_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/flow/level_manager.h"
+#include "core/tools/tool_tip_hand.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
@@ -131,7 +133,11 @@ bool airCushion::IsOpen(const Dirt_Face& area) const {
 }
 
 void airCushion::JudgResult() {
-    if (!MeasureProgress(pixelsInfos)) return PointAtNextBlotch();
+    if (!MeasureProgress(pixelsInfos)) {
+        PointAtNextBlotch();
+        PointAtBareSkin();
+        return;
+    }
     if (!std::exchange(isComplete, true)) ShowFinishedFace();
     for (const Dirt_Face& area : areas) area.dirtScript->SucAdd();
     SetWorking(false);
@@ -157,6 +163,28 @@ void airCushion::PointAtNextBlotch() {
     if (EasyMode) return Start(MoveToTargetPoint(next->Position()));
     MoveHint(next->Position());
     next->DrawFrame();
+}
+
+// The foundation is pale, and the last of the bar is made of bits of skin here and there: once the bar is nearly full,
+// the hint shows where most of what is left lies, which the player could not tell by looking.
+void airCushion::PointAtBareSkin() {
+    constexpr float kNearlyFull = 0.9F;
+    constexpr int kParts = 4;
+    constexpr float kMovesOn = 0.5F;
+    if (ToolId != kWholeFaceToolId || EasyMode || pixelsInfos.empty()) return;
+    float done = 0;
+    float all = 0;
+    for (const PixelsInfo& stain : pixelsInfos) {
+        done += static_cast<float>(stain.currentFilling);
+        all += static_cast<float>(stain.AllFilling);
+    }
+    if (done < kNearlyFull * kPainting.CompleteSchedule * all) return;
+    const PixelsInfo& stain = *std::ranges::max_element(
+        pixelsInfos, {}, [](const PixelsInfo& each) { return each.AllFilling - each.currentFilling; });
+    const Vec2 size = stain.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
+    const Vec2 texel(stain.MostOpenPart(kParts));
+    const Vec2 at = Vec2(stain.OpSprite->Position()) - size / 2.0F + texel * size / Vec2(stain.main_tex->Size());
+    if (Hint() && Distance(Hint()->Target(), at) > kMovesOn) MoveHint(at);
 }
 
 void airCushion::ShowFinishedFace() {

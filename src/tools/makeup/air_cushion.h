@@ -38,6 +38,7 @@ private:
     void ShowFinishedFace();
     bool IsCovered(const Dirt_Face& area) const;
     void PointAtNextBlotch();
+    void PointAtBareSkin();
 
     Ref<Node> BoxObj;
     /// The puff as it lies in the compact, and as the hand holds it.

@@ -89,6 +89,18 @@ TEST(PixelsInfo, AStampIsCentredAndClippedAtTheEdges) {
     }
 }
 
+TEST(PixelsInfo, FindsThePartWithTheMostTexelsStillOpen) {
+    const Brush brush = BrushOf(Bitmap(21, 21, {255, 255, 255, 255}));
+    for (const auto& [stamps, expected] : {std::pair{std::vector<Int2>{}, Int2(9, 9)},
+                                           {{{10, 10}, {10, 30}, {30, 10}}, {30, 30}},
+                                           {{{10, 10}, {30, 30}, {30, 10}}, {9, 30}}}) {
+        Bitmap picture(40, 40, {9, 9, 9, 255});
+        PixelsInfo info = Recorded(picture, Preparation::None, FillRule::Reveal);
+        for (const Int2 centre : stamps) info.Stamp(brush, centre, {});
+        EXPECT_EQ(info.MostOpenPart(2), expected) << stamps.size() << " stamps";
+    }
+}
+
 TEST(PixelsInfo, RecordsLeftAloneAreCompressedAndPaintingGoesOnFromThem) {
     Bitmap picture(64, 64, {0, 0, 100, 242});
     for (int y = 0; y < 8; ++y) std::ranges::fill(picture.Row(y), Texel{});
