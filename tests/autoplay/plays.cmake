@@ -55,9 +55,9 @@ lumora_play(Newcomer.Barbershop --scene Barbershop --style newcomer --fps 30)
 if(NOT LUMORA_NEWCOMER_PLAYS)
     set_tests_properties(
         Play.Newcomer.Barbershop # the scraping board
-        Play.Newcomer.Level4 # the cover cushion
+        Play.Newcomer.Level4 # the brow pencil
         Play.Newcomer.Level8 # the new outfit, at 540x960 and 60 fps
-        Play.Newcomer.Level13 # the shadow palette
+        Play.Newcomer.Level13 # the colour lenses
         Play.Newcomer.Level3 Play.Newcomer.Level9 Play.Newcomer.Level12 # the eye patches
         Play.Newcomer.Level7 # the lip gloss
         Play.Newcomer.Level14 # the cover cushion

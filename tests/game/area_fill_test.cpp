@@ -10,6 +10,7 @@
 #include "core/tools/tool_tip_hand.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "game/play_up_to.h"
@@ -128,6 +129,35 @@ TEST(PearlShadow, EachLidFadesInFromClearAsItIsWorked) {
     });
     for (const float alpha : firstSeen) EXPECT_THAT(alpha, testing::AllOf(testing::Ge(0), testing::Lt(0.1F)));
     EXPECT_EQ(behind, 0);
+}
+
+// The box that a brush or the cushion leaves on the table is drawn as set down there, over the tools in the tray but no
+// longer like the carried tool, and takes its orders back with it as the tool packs up.
+TEST(LeftBox, IsSetDownOverTheTrayWhileTheToolWorksAndTakenBackAfter) {
+    // Above the orders at which tools draw their pictures.
+    constexpr int kToolOrders = 180;
+    for (const auto& [level, toolClass] : {std::pair{1, "EyeShadow"}, {1, "Rouge"}, {2, "airCushion"}}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> tool = PlayUpTo(player, toolClass);
+        const Ref<Node> box = tool->GetNode().Find("Hop/Ani/Box");
+        ASSERT_TRUE(box) << toolClass;
+        const auto orders = [&box] {
+            std::vector<int> all;
+            for (const Ref<SpriteRenderer>& picture : box->GetAllInChildren<SpriteRenderer>()) {
+                all.push_back(picture->order);
+            }
+            return all;
+        };
+        const std::vector<int> before = orders();
+        player.PlayUntil([&] { return tool->State() == ToolState::Using && !box->IsUnder(tool->GetNode()); });
+        for (const Ref<SpriteRenderer>& picture : box->GetAllInChildren<SpriteRenderer>()) {
+            EXPECT_EQ(picture->layer, SortingLayer::Tool) << toolClass;
+            EXPECT_GE(picture->order, kToolOrders) << toolClass;
+        }
+        player.PlayUntil([&] { return tool->State() == ToolState::Used; });
+        EXPECT_EQ(orders(), before) << toolClass;
+    }
 }
 
 using Areas = std::function<Refs<Node>(const RoleSpritePath&)>;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "autoplay/player.h"
 #include "core/flow/role_item.h"
 #include "core/rig/draw_dashed_line.h"
+#include "core/tools/tool_tip_hand.h"
+#include "core/ui/game_panel.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "game/play_up_to.h"
 #include "tools/common/area_tool.h"
 #include "tools/common/texture_painter.h"
 
@@ -111,6 +118,111 @@ INSTANTIATE_TEST_SUITE_P(Tools, Painting,
                          testing::Values(PaintingTool{1, "CleansingWipe"}, PaintingTool{2, "airCushion"},
                                          PaintingTool{3, "DiyLipstick"}, PaintingTool{4, "EyebrowPencil"},
                                          PaintingTool{4, "DiyEyeShadow"}));
+
+// The blotches all count towards one bar, which fills only once most of each of them is patted: the hint and the frame
+// go on from a blotch that is covered to one that is not, and never stay on a covered one while another waits.
+TEST(CoverCushion, LeadsFromEachCoveredBlotchToOneStillToPat) {
+    for (const int level : {4, 9}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> cushion = PlayUpTo(player, "airCushion");
+        const auto& painter = dynamic_cast<const tools::TexturePainter&>(*cushion);
+        const auto covered = [](const tools::PixelsInfo& stain) {
+            return static_cast<float>(stain.currentFilling) >= 0.85F * static_cast<float>(stain.AllFilling);
+        };
+        std::set<std::string> pointedAt;
+        int onACoveredOne = 0;
+        int framedAway = 0;
+        player.PlayUntil([&] {
+            const std::vector<tools::PixelsInfo>& stains = painter.Stains();
+            if (cushion->State() != ToolState::Using || !cushion->Hint() || stains.empty()) {
+                return cushion->State() == ToolState::Used;
+            }
+            const auto& pointed = *std::ranges::min_element(stains, {}, [&](const tools::PixelsInfo& stain) {
+                return Distance(Vec2(stain.OpSprite->Position()), cushion->Hint()->Target());
+            });
+            pointedAt.insert(pointed.OpSprite->Name());
+            float done = 0;
+            float all = 0;
+            for (const tools::PixelsInfo& stain : stains) {
+                done += static_cast<float>(stain.currentFilling);
+                all += static_cast<float>(stain.AllFilling);
+            }
+            const bool waits = done < 0.85F * all;
+            onACoveredOne += waits && covered(pointed) ? 1 : 0;
+            const auto framedElsewhere = [&](const tools::Dirt_Face& area) {
+                return area.Dirt != pointed.OpSprite && area.dashedLine && area.dashedLine->IsShown();
+            };
+            framedAway += std::ranges::any_of(dynamic_cast<const tools::AreaTool&>(*cushion).Areas(), framedElsewhere);
+            return false;
+        });
+        EXPECT_GT(pointedAt.size(), 1U) << "level " << level;
+        EXPECT_EQ(onACoveredOne, 0) << "level " << level;
+        EXPECT_EQ(framedAway, 0) << "level " << level << ": a frame drawn about a blotch that the hint is not on";
+    }
+}
+
+// The last of the foundation's bar is bits of bare skin that a player cannot tell from the rest: once the bar is nearly
+// full, the hint leaves the middle of the face for where more of them are left.
+TEST(CushionFoundation, NearlyDoneItPointsWhereMostSkinIsLeft) {
+    Launched game({.firstLevel = 2, .fps = 30});
+    Player player(game);
+    const Ref<ToolBase> cushion = PlayUpTo(player, "airCushion");
+    const auto& painter = dynamic_cast<const tools::TexturePainter&>(*cushion);
+    // The open texels within a ninth of the picture of where a point of the world lies on it.
+    const auto openAbout = [&](Vec2 at) {
+        const tools::PixelsInfo& skin = painter.Stains().at(0);
+        const Vec2 size = skin.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
+        const Vec2 texels = skin.main_tex->Size();
+        const Int2 centre((at - Vec2(skin.OpSprite->Position()) + size / 2.0F) * texels / size);
+        const int reach = skin.main_tex->Width() / 9;
+        int open = 0;
+        for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
+            for (int x = centre.x - reach; x <= centre.x + reach; ++x) open += skin.IsOpen({x, y}) ? 1 : 0;
+        }
+        return open;
+    };
+    std::optional<Vec2> first;
+    int moves = 0;
+    player.PlayUntil([&] {
+        if (cushion->State() != ToolState::Using || !cushion->Hint()) return cushion->State() == ToolState::Used;
+        const Vec2 target = cushion->Hint()->Target();
+        if (!first) first = target;
+        if (Distance(target, *first) > 0.1F) {
+            ++moves;
+            EXPECT_GT(openAbout(target), openAbout(*first));
+            first = target;
+        }
+        return false;
+    });
+    EXPECT_GT(moves, 0);
+}
+
+// The palette's painting never ends by itself: once both lids have colour enough, the bar is full and the hint and the
+// frames leave the done button as what is left to do, while the lids still unpainted keep them.
+TEST(ShadowPalette, LeavesTheDoneButtonAloneOnceBothLidsHaveColour) {
+    for (const int level : {4, 13}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> brush = PlayUpTo(player, "DiyEyeShadow");
+        const gamePanel& panel = *UIManager::instance->gamePanel;
+        bool leftToDone = false;
+        int cuesOnAPaintedLid = 0;
+        player.PlayUntil([&] {
+            if (brush->State() == ToolState::Using && panel.barObj->IsActive()) {
+                const auto& lids = dynamic_cast<const tools::AreaTool&>(*brush).Areas();
+                const bool framed = std::ranges::any_of(
+                    lids, [](const tools::Dirt_Face& lid) { return lid.dashedLine && lid.dashedLine->IsShown(); });
+                const bool full = panel.barImage->fillAmount >= 1;
+                leftToDone = leftToDone || (full && !framed && !brush->Hint());
+                cuesOnAPaintedLid += full && (framed || brush->Hint()) ? 1 : 0;
+            }
+            return brush->State() == ToolState::Used;
+        });
+        EXPECT_TRUE(leftToDone) << "level " << level;
+        EXPECT_EQ(cuesOnAPaintedLid, 0) << "level " << level;
+    }
+}
 
 }  // namespace
 }  // namespace autoplay

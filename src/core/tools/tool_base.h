@@ -24,6 +24,9 @@ constexpr auto NamesOf(ToolState) {
 
 /// Moves every sprite at or below `top` to a sorting layer.
 void SetSpriteLayer(Node& top, SortingLayer layer);
+/// Draws the part of a tool that it leaves behind, as a box, as a thing set down on the table, over those in the
+/// tray, and no longer like the tool in hand; or takes it up again into the tool.
+void SetDownOnTable(Node& top, bool down);
 
 /// Asks for a camera preset if the customer is the video variant.
 void RequestVideoPreset(int preset);

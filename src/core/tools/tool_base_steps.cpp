@@ -10,11 +10,20 @@ namespace core {
 namespace {
 
 constexpr float kSecondsAfterChoice = 1;
+/// Above the orders of the tools in the tray.
+constexpr int kOverTheTray = 100;
 
 }  // namespace
 
 void SetSpriteLayer(Node& top, SortingLayer layer) {
     for (const Ref<SpriteRenderer>& renderer : top.GetAllInChildren<SpriteRenderer>()) renderer->layer = layer;
+}
+
+void SetDownOnTable(Node& top, bool down) {
+    for (const Ref<SpriteRenderer>& renderer : top.GetAllInChildren<SpriteRenderer>()) {
+        renderer->layer = down ? SortingLayer::Tool : SortingLayer::UI;
+        renderer->order += down ? kOverTheTray : -kOverTheTray;
+    }
 }
 
 void RequestVideoPreset(int preset) {

@@ -104,6 +104,8 @@ int PixelsInfo::Paint(const Run& run, const float* weights, const Stroke& stroke
         run.Tint(ToTexel(stroke.color));
     } else if (fillRule == FillRule::SoftTint) {
         run.NormalBlend2(stroke.color, weights);
+        // Never finished, but counted once they carry some colour, so that the painting can be seen to get on.
+        if (stroke.color.a > 0) return run.Finish();
     } else {
         tinted += run.TintByStep(ToTexel(stroke.color), stroke.step);
     }
@@ -128,6 +130,27 @@ bool PixelsInfo::IsOpen(Int2 texel) const {
     if (texel.x < 0 || texel.x >= AllCount || texel.y < 0 || texel.y >= main_tex->Height()) return false;
     return records_->Use().isOpen_[static_cast<std::size_t>(texel.y) * static_cast<std::size_t>(main_tex->Width()) +
                                    static_cast<std::size_t>(texel.x)] != 0;
+}
+
+Int2 PixelsInfo::MostOpenPart(int split) const {
+    struct Part {
+        int open = 0;
+        Int2 sum{};
+    };
+    std::vector<Part> parts(static_cast<std::size_t>(split * split));
+    const std::vector<std::uint8_t>& isOpen = records_->Use().isOpen_;
+    const int width = main_tex->Width();
+    const int height = main_tex->Height();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < AllCount; ++x) {
+            if (isOpen[static_cast<std::size_t>(y * width + x)] == 0) continue;
+            Part& part = parts[static_cast<std::size_t>(y * split / height * split + x * split / width)];
+            ++part.open;
+            part.sum += Int2(x, y);
+        }
+    }
+    const Part& most = *std::ranges::max_element(parts, {}, &Part::open);
+    return most.open == 0 ? Int2(width / 2, height / 2) : most.sum / most.open;
 }
 
 std::size_t PixelsInfo::RecordBytes() const {

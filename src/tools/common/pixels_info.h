@@ -32,7 +32,8 @@ enum class Preparation : std::uint8_t {
 enum class FillRule : std::uint8_t {
     Reveal,    ///< Brings the picture back and counts the texels.
     Tint,      ///< Paints the shape in the stroke's colour, any number of times.
-    SoftTint,  ///< As `Tint`, but a gradient blends by the brush's weights, up to the picture's own alpha.
+    SoftTint,  ///< As `Tint`, but a gradient blends by the brush's weights, up to the picture's own alpha, and counts
+               ///< the texels that it lays colour on the first time.
 };
 
 /// How one stamp paints.
@@ -62,6 +63,9 @@ public:
 
     /// Whether the texel is visible in the picture and no stamp has finished it yet.
     bool IsOpen(Int2 texel) const;
+    /// Of the picture cut into `split` × `split` parts, the middle of the open texels in the part with the most of
+    /// them.
+    Int2 MostOpenPart(int split) const;
     /// The memory that the records take, as they are: compressed or not.
     std::size_t RecordBytes() const;
 

@@ -3,6 +3,8 @@
 #include "core/audio/source_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/flow/level_manager.h"
+#include "core/tools/tool_tip_hand.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
@@ -50,11 +52,17 @@ void airCushion::StateOnReady() {
     AreaTool::StateOnReady();
     const Refs<Node> nodes = ToolId == kWholeFaceToolId ? CustomerParts().bodyFace : CustomerParts().getFaceDirt();
     SetAreas(nodes, Dirt_Face::Frame::OnItsNode);
-    BoxObj->SetParent(ToolAni->GetNode());
+    pointedBlotch_ = 0;
+    TakeUpBox();
     PutPuffInBox();
     TriggerAtFirstAreaIfEasy();
     RestartToolAni();
     Init(nodes);
+}
+
+void airCushion::TakeUpBox() {
+    if (std::exchange(boxIsDown_, false)) SetDownOnTable(*BoxObj, false);
+    BoxObj->SetParent(ToolAni->GetNode());
 }
 
 void airCushion::PutPuffInBox() {
@@ -82,6 +90,8 @@ void airCushion::PuffDipping() {
         isEnable = false;
         powderPuff->SetParent(ToolAni->GetNode());
         BoxObj->SetParent(Customer().GetNode());
+        // Only the puff is carried from here.
+        if (!std::exchange(boxIsDown_, true)) SetDownOnTable(*BoxObj, true);
         Start(MovePuffToMouse());
         SetState(ToolState::Using);
     }
@@ -123,13 +133,58 @@ bool airCushion::IsOpen(const Dirt_Face& area) const {
 }
 
 void airCushion::JudgResult() {
-    if (!MeasureProgress(pixelsInfos)) return;
+    if (!MeasureProgress(pixelsInfos)) {
+        PointAtNextBlotch();
+        PointAtBareSkin();
+        return;
+    }
     if (!std::exchange(isComplete, true)) ShowFinishedFace();
     for (const Dirt_Face& area : areas) area.dirtScript->SucAdd();
     SetWorking(false);
     if (FirstOpenArea() != nullptr) return;
     MoveHandToDefault(true);
     Start(DelayEndWork());
+}
+
+bool airCushion::IsCovered(const Dirt_Face& area) const {
+    const auto stain = std::ranges::find(pixelsInfos, area.Dirt, &PixelsInfo::OpSprite);
+    return stain == pixelsInfos.end() || static_cast<float>(stain->currentFilling) >=
+                                             kPainting.CompleteSchedule * static_cast<float>(stain->AllFilling);
+}
+
+// The bar fills only once most of every blotch is patted, so a blotch that is covered gives its hint and its frame to
+// the next one: left on it, they would keep the player patting a spot where nothing is left to do.
+void airCushion::PointAtNextBlotch() {
+    if (ToolId == kWholeFaceToolId || pointedBlotch_ >= areas.size() || !IsCovered(areas[pointedBlotch_])) return;
+    const auto next = std::ranges::find_if(areas, [this](const Dirt_Face& area) { return !IsCovered(area); });
+    if (next == areas.end()) return;
+    areas[pointedBlotch_].HideFrame();
+    pointedBlotch_ = static_cast<std::size_t>(next - areas.begin());
+    if (EasyMode) return Start(MoveToTargetPoint(next->Position()));
+    MoveHint(next->Position());
+    next->DrawFrame();
+}
+
+// The foundation is pale, and the last of the bar is made of bits of skin here and there: once the bar is nearly full,
+// the hint shows where most of what is left lies, which the player could not tell by looking.
+void airCushion::PointAtBareSkin() {
+    constexpr float kNearlyFull = 0.9F;
+    constexpr int kParts = 4;
+    constexpr float kMovesOn = 0.5F;
+    if (ToolId != kWholeFaceToolId || EasyMode || pixelsInfos.empty()) return;
+    float done = 0;
+    float all = 0;
+    for (const PixelsInfo& stain : pixelsInfos) {
+        done += static_cast<float>(stain.currentFilling);
+        all += static_cast<float>(stain.AllFilling);
+    }
+    if (done < kNearlyFull * kPainting.CompleteSchedule * all) return;
+    const PixelsInfo& stain = *std::ranges::max_element(
+        pixelsInfos, {}, [](const PixelsInfo& each) { return each.AllFilling - each.currentFilling; });
+    const Vec2 size = stain.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
+    const Vec2 texel(stain.MostOpenPart(kParts));
+    const Vec2 at = Vec2(stain.OpSprite->Position()) - size / 2.0F + texel * size / Vec2(stain.main_tex->Size());
+    if (Hint() && Distance(Hint()->Target(), at) > kMovesOn) MoveHint(at);
 }
 
 void airCushion::ShowFinishedFace() {
@@ -145,7 +200,7 @@ void airCushion::ShowFinishedFace() {
 
 void airCushion::StateOnUsed() {
     ReleaseHand(Hand::Left);
-    BoxObj->SetParent(ToolAni->GetNode());
+    TakeUpBox();
     BoxObj->SetLocalPosition({});
     PutPuffInBox();
     HideFrames();

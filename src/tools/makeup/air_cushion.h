@@ -31,10 +31,14 @@ private:
     void JudgResult() override;
     bool IsOpen(const Dirt_Face& area) const override;
 
+    void TakeUpBox();
     void PutPuffInBox();
     Routine MovePuffToMouse();
     void ShowPatEffect() const;
     void ShowFinishedFace();
+    bool IsCovered(const Dirt_Face& area) const;
+    void PointAtNextBlotch();
+    void PointAtBareSkin();
 
     Ref<Node> BoxObj;
     /// The puff as it lies in the compact, and as the hand holds it.
@@ -44,6 +48,9 @@ private:
     Refs<Node> effect;
 
     int PuffDippingTime = 0;
+    bool boxIsDown_ = false;
+    /// The blotch that the hint and the frame are on.
+    std::size_t pointedBlotch_ = 0;
 };
 
 }  // namespace tools

@@ -20,7 +20,7 @@ void BrushTool::OnFrame() {
 void BrushTool::Assemble() {
     RestartToolAni();
     SetLayer(SortingLayer::UI);
-    box->SetParent(ToolAni->GetNode());
+    TakeUpBox();
 }
 
 void BrushTool::StateOnMoving() {
@@ -46,6 +46,13 @@ void BrushTool::LipstickEnableEnd() {
 void BrushTool::LeaveBox() {
     isEnable = false;
     box->SetParent(Customer().GetNode());
+    // Only the brush is carried from here.
+    if (!std::exchange(boxIsDown_, true)) SetDownOnTable(*box, true);
+}
+
+void BrushTool::TakeUpBox() {
+    if (std::exchange(boxIsDown_, false)) SetDownOnTable(*box, false);
+    box->SetParent(ToolAni->GetNode());
 }
 
 void BrushTool::Complete(const Dirt_Face& area) {
@@ -55,7 +62,7 @@ void BrushTool::Complete(const Dirt_Face& area) {
 }
 
 void BrushTool::PackUp() {
-    box->SetParent(ToolAni->GetNode());
+    TakeUpBox();
     box->SetLocalPosition({});
     // Only with the box back under the animator does the reset close it.
     AreaTool::StateOnUsed();

@@ -31,11 +31,15 @@ protected:
     /// The right hand takes the pen, and the opening begins.
     void TakePen();
     void LeaveBox();
+    void TakeUpBox();
     /// The common part of Used: the box comes back, the tool goes home and the pen is put away.
     void PackUp();
 
     Ref<Node> pen;
     Ref<Node> box;
+
+private:
+    bool boxIsDown_ = false;
 };
 
 }  // namespace tools

@@ -1,9 +1,11 @@
 #include "tools/makeup/diy_eye_shadow.h"
 
+#include "core/events/action_tool.h"
 #include "core/flow/level_manager.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/rig/input_unified.h"
 #include "core/tools/color_disc.h"
+#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 #include "tools/common/palette.h"
 #include "tools/common/style_holders.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float kPanReach = 0.5F;
 constexpr float kLoadsPerSecond = 2;
 constexpr float kStampSeconds = 0.05F;
+/// The share of a lid's texels with colour on them that makes it painted enough.
+constexpr float kEnough = 0.7F;
 
 }  // namespace
 
@@ -119,7 +123,43 @@ void DiyEyeShadow::DiyWorking() {
         return;
     }
     _t = kStampSeconds;
-    if (IsPrepared()) Paint();
+    if (!IsPrepared()) return;
+    Paint();
+    LeadToUnpaintedLid();
+}
+
+float DiyEyeShadow::Painted(const Dirt_Face& lid) const {
+    const Ref<DIYHairStainItem> style = lid.Dirt->Get<DIYHairStainItem>();
+    if (!style) return 1;
+    const Refs<Node> sprites = NodesOf(style->StainSprite);
+    int painted = 0;
+    int all = 0;
+    for (const PixelsInfo& stain : pixelsInfos) {
+        if (std::ranges::find(sprites, stain.OpSprite) == sprites.end()) continue;
+        painted += stain.currentFilling;
+        all += stain.AllFilling;
+    }
+    return all == 0 ? 1 : static_cast<float>(painted) / static_cast<float>(all);
+}
+
+// The bar shows how much of the lids has colour, and the hint and the frames stay with the lids that still want it.
+// Once both have enough, the hint and the frames go and leave the done button, which was there all along, as what is
+// left to do: with them still on the lids, a player would go on painting there for ever.
+void DiyEyeShadow::LeadToUnpaintedLid() {
+    float done = 0;
+    const Dirt_Face* next = nullptr;
+    for (const Dirt_Face& lid : areas) {
+        const float painted = Painted(lid);
+        done += std::min(painted, kEnough);
+        if (painted >= kEnough) {
+            lid.HideFrame();
+        } else if (!next) {
+            next = &lid;
+        }
+    }
+    ActionTool::UIAction().UI_AddBar(done, kEnough * static_cast<float>(areas.size()), 0);
+    if (!next) return DestroyHint();
+    if (Hint() && Distance(Hint()->Target(), next->Position()) > 0) MoveHint(next->Position());
 }
 
 void DiyEyeShadow::OnDone() {

@@ -39,6 +39,9 @@ private:
     void PickUpColor();
     void DipInto(const SpriteRenderer& pan);
     void DiyWorking();
+    /// The share of the lid's texels that carry colour.
+    float Painted(const Dirt_Face& lid) const;
+    void LeadToUnpaintedLid();
     void OnDone();
 
     Ref<SpriteRenderer> penHeadColor;

@@ -62,12 +62,12 @@ TEST(PixelsInfo, PaintsATexelByTheRule) {
         {"a tint rises past its own alpha", 51, Prime, Tint, lips, 4, {255, 0, 0, 102}, 0},
         {"an unprepared tint starts from its own alpha", 51, None, Tint, pencil, 1, {255, 0, 0, 102}, 0},
         {"five fifths are opaque", 51, Rewind, Tint, pencil, 5, {255, 0, 0, 255}, 0},
-        {"soft over clear", 255, Clear, SoftTint, soft, 1, {255, 0, 0, 128}, 0},
-        {"soft builds up", 255, Clear, SoftTint, soft, 2, {255, 0, 0, 192}, 0},
-        {"soft is capped", 77, Clear, SoftTint, soft, 1, {255, 0, 0, 77}, 0},
-        {"soft over opaque", 255, None, SoftTint, soft, 1, {128, 0, 50, 255}, 0},
+        {"soft over clear, and counted", 255, Clear, SoftTint, soft, 1, {255, 0, 0, 128}, 1},
+        {"soft builds up, counted once", 255, Clear, SoftTint, soft, 2, {255, 0, 0, 192}, 1},
+        {"soft is capped", 77, Clear, SoftTint, soft, 1, {255, 0, 0, 77}, 1},
+        {"soft over opaque", 255, None, SoftTint, soft, 1, {128, 0, 50, 255}, 1},
         {"no soft tint outside the shape", 0, None, SoftTint, soft, 1, {0, 0, 100, 0}, 0},
-        {"the eraser", 255, None, SoftTint, eraser, 1, {128, 128, 178, 0}, 0},
+        {"the eraser counts nothing", 255, None, SoftTint, eraser, 1, {128, 128, 178, 0}, 0},
     };
     const Brush brush = BrushOf(Bitmap(2, 2, {255, 255, 255, 128}));
     for (const auto& c : cases) {
@@ -118,6 +118,18 @@ TEST(PixelsInfo, AStampIsCentredAndClippedAtTheEdges) {
         info.Stamp(brush, centre, {});
         EXPECT_EQ(info.currentFilling, covered);
         EXPECT_EQ(std::ranges::count(info.main_tex->Pixels().Texels(), Texel{255, 255, 255, 0}), covered);
+    }
+}
+
+TEST(PixelsInfo, FindsThePartWithTheMostTexelsStillOpen) {
+    const Brush brush = BrushOf(Bitmap(21, 21, {255, 255, 255, 255}));
+    for (const auto& [stamps, expected] : {std::pair{std::vector<Int2>{}, Int2(9, 9)},
+                                           {{{10, 10}, {10, 30}, {30, 10}}, {30, 30}},
+                                           {{{10, 10}, {30, 30}, {30, 10}}, {9, 30}}}) {
+        Bitmap picture(40, 40, {9, 9, 9, 255});
+        PixelsInfo info = Recorded(picture, Preparation::None, FillRule::Reveal);
+        for (const Int2 centre : stamps) info.Stamp(brush, centre, {});
+        EXPECT_EQ(info.MostOpenPart(2), expected) << stamps.size() << " stamps";
     }
 }
 
