@@ -100,8 +100,7 @@ bool TexturePainter::MeasureProgress(std::span<const PixelsInfo> stains) const {
 }
 
 bool TexturePainter::IsFinished(const PixelsInfo& stain) const {
-    return stain.AllFilling > 0 &&
-           static_cast<float>(stain.currentFilling) >= rules_.CompleteSchedule * static_cast<float>(stain.AllFilling);
+    return static_cast<float>(stain.currentFilling) >= rules_.CompleteSchedule * static_cast<float>(stain.AllFilling);
 }
 
 void TexturePainter::RewindGradient() {

@@ -53,7 +53,8 @@ protected:
     void Paint();
     /// Reports to the progress bar, and says whether enough of these sprites is finished.
     bool MeasureProgress(std::span<const PixelsInfo> stains) const;
-    /// Whether enough of this one sprite is finished, by the share that completes the work.
+    /// Whether enough of this one sprite is finished, by the share that completes the work: one with nothing visible
+    /// is.
     bool IsFinished(const PixelsInfo& stain) const;
     /// Makes every gradient start again from transparent.
     void RewindGradient();

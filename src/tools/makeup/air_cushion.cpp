@@ -148,8 +148,7 @@ void airCushion::JudgResult() {
 
 bool airCushion::IsCovered(const Dirt_Face& area) const {
     const auto stain = std::ranges::find(pixelsInfos, area.Dirt, &PixelsInfo::OpSprite);
-    return stain == pixelsInfos.end() || static_cast<float>(stain->currentFilling) >=
-                                             kPainting.CompleteSchedule * static_cast<float>(stain->AllFilling);
+    return stain == pixelsInfos.end() || IsFinished(*stain);
 }
 
 // The bar fills only once most of every blotch is patted, so a blotch that is covered gives its hint and its frame to
