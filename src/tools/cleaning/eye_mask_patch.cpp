@@ -74,11 +74,14 @@ void EyeMaskPatch::DelayOnMoving(bool Limit) {
 void EyeMaskPatch::ToolEnableEnd() {
     isEnable = false;
     controlState_ = ControlState::place;
-    if (!IsNoseStrip()) return;
-    ReleaseHand(Hand::Left);
-    HoldWithHand(Hand::Right, rightDot.at(0), "work");
-    // The strip now waits in hand for the first drag, which is when it would show its target: show it now.
-    if (!showItem_.empty()) PointNewHint(showItem_.front()->GetNode().Position());
+    if (IsNoseStrip()) {
+        ReleaseHand(Hand::Left);
+        HoldWithHand(Hand::Right, rightDot.at(0), "work");
+    }
+    // The open box or strip now waits in hand for the first drag, which is when it would show its target: show the
+    // target of the first patch now.
+    const auto first = std::ranges::find_if(ToolItem, [](auto patch) { return patch->GetNode().IsActive(); });
+    if (first != ToolItem.end()) PointNewHint(showItem_.at(first - ToolItem.begin())->GetNode().Position());
 }
 
 void EyeMaskPatch::pasteAddLayer() const {
@@ -126,8 +129,8 @@ Routine EyeMaskPatch::LiftOut(Ref<Node> dot) {
 void EyeMaskPatch::EnableEnd() {
     isToolEnable = false;
     SourceBase::instance->PlayTearPaperSound(SourceBase::kAnyClip);
-    // The nose strip's hint has stood on the nose since the strip opened; a new one would start from the strip again.
-    if (IsNoseStrip() && Hint()) {
+    // The hint has stood on the target since the tool opened; a new one would set out from below the face again.
+    if (Hint()) {
         MoveHint(target_->GetNode().Position());
     } else {
         PointNewHint(target_->GetNode().Position());
@@ -169,6 +172,8 @@ Routine EyeMaskPatch::DelayEndWork() {
         }
         isCanDrag = false;
         ReleaseHand(Hand::Left);
+        // Let go of, the box lies on the table like the tools in the tray, and is not held up any more.
+        SetSpriteLayer(*Box, SortingLayer::Tool);
         controlState_ = ControlState::remove;
         SetColliderEnabled(false);
     }
@@ -192,6 +197,8 @@ bool EyeMaskPatch::ArmStuckPatches() {
 }
 
 void EyeMaskPatch::EnableRemoveItem() const {
+    // The hand that peels covers the patch; the hint comes back on the next one once this one is off.
+    HideHint();
     for (const Ref<Eyebrow>& area : showItem_) {
         if (!IsStuck(area)) continue;
         // All were armed, so the one that can't be peeled is the one that is being peeled.
