@@ -483,8 +483,8 @@ TEST(EyePatches, APatchDraggedFromAwayFromItComesToTheFinger) {
     play.finger.Lift();
 }
 
-// Once both are on, nothing is held up any more, and the hint shows each patch to tap in turn: it makes way for the
-// hand that peels one, and comes back on the other.
+// Once both are on, nothing is held up any more, a frame goes round each patch, and the hint shows each one to tap in
+// turn: it makes way for the hand that peels one, and comes back on the other.
 TEST(EyePatches, ThePeelingHandHasTheHintToItselfAndThenItShowsTheOtherPatch) {
     TakeOver play({.firstLevel = 2, .size = {540, 960}});
     const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
@@ -493,6 +493,7 @@ TEST(EyePatches, ThePeelingHandHasTheHintToItselfAndThenItShowsTheOtherPatch) {
     const tools::EyeMaskPatch& tool = *patches();
     play.Run(0.5F);
     EXPECT_THAT(LookAtScreen().heldThings, testing::IsEmpty()) << "the box still looks held";
+    EXPECT_THAT(LookAtScreen().frames, testing::SizeIs(2)) << "a frame round each patch to tap";
     ASSERT_TRUE(tool.Hint() && tool.Hint()->GetNode().IsActive());
     const core::DirtAddScript& second = *tool.ShowItem()[1]->addObj;
     const core::DirtAddScript& tapped =
@@ -503,6 +504,7 @@ TEST(EyePatches, ThePeelingHandHasTheHintToItselfAndThenItShowsTheOtherPatch) {
 
     play.Tap(tapped.GetNode());
     EXPECT_FALSE(tool.Hint()->GetNode().IsActive());
+    EXPECT_THAT(LookAtScreen().frames, testing::SizeIs(1));
     play.Run(3);
     ASSERT_FALSE(tapped.GetNode().IsActive());
     ASSERT_TRUE(other.CanBePeeled());

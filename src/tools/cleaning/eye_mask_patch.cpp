@@ -3,6 +3,7 @@
 #include "core/audio/source_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/tools/dirt_add_script.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -18,6 +19,11 @@ constexpr int kPasteRise = 10;
 
 bool IsStuck(const Ref<Eyebrow>& area) {
     return area->addObj->GetNode().IsActive();
+}
+
+/// The frame round a stuck patch, to tap it: the area's own went with the area as the patch stuck.
+Ref<DrawDashedLine> PeelFrame(const Ref<Eyebrow>& area) {
+    return area->addObj->GetNode().Get<DrawDashedLine>();
 }
 
 }  // namespace
@@ -40,6 +46,7 @@ void EyeMaskPatch::Check(ContentCheck& check) const {
         if (!check.Require(target && target->addObj, area->Name() + " needs an Eyebrow with an addObj")) continue;
         // The area hides as its patch sticks.
         check.Require(!target->addObj->GetNode().IsUnder(*area), "the patch of " + area->Name() + " lies under it");
+        check.Require(static_cast<bool>(PeelFrame(target)), "the patch of " + area->Name() + " needs a frame to tap");
     }
     ToolAni->RequireEvents(check, {"LipstickEnableEnd"});
     if (IsNoseStrip()) return;
@@ -189,7 +196,7 @@ Routine EyeMaskPatch::DelayEndWork() {
 bool EyeMaskPatch::ArmStuckPatches() {
     for (const Ref<Eyebrow>& area : showItem_) {
         if (!IsStuck(area)) continue;
-        area->DrawFrame();
+        PeelFrame(area)->DrawLine();
         tipHand->SetToolTip(area->addObj->GetNode().Position(), true);
         area->addObj->EnableRemove(true, {this, [this] { EnableRemoveItem(); }}, {this, [this] { EndRemoveItem(); }});
     }
@@ -202,7 +209,7 @@ void EyeMaskPatch::EnableRemoveItem() const {
     for (const Ref<Eyebrow>& area : showItem_) {
         if (!IsStuck(area)) continue;
         // All were armed, so the one that can't be peeled is the one that is being peeled.
-        area->addObj->CanBePeeled() ? area->addObj->EnableRemove(false, {}, {}) : area->HideFrame();
+        area->addObj->CanBePeeled() ? area->addObj->EnableRemove(false, {}, {}) : PeelFrame(area)->OnHide();
     }
 }
 
