@@ -58,7 +58,9 @@ if(NOT LUMORA_NEWCOMER_PLAYS)
         Play.Newcomer.Level4 # the cover cushion
         Play.Newcomer.Level8 # the new outfit, at 540x960 and 60 fps
         Play.Newcomer.Level13 # the shadow palette
-        Play.Newcomer.Level3 Play.Newcomer.Level9 Play.Newcomer.Level12 # the eye patches
+        Play.Newcomer.Level3 # the eyeliner
+        Play.Newcomer.Level9 # the cover cushion
+        Play.Newcomer.Level12 # the brow razor
         Play.Newcomer.Level7 Play.Newcomer.Level14 # the colour brush's hint goes while it waits
         Play.Newcomer.Level11 # the dye comb
         PROPERTIES DISABLED TRUE)
