@@ -312,6 +312,13 @@ TEST(NoseStrip, TheHintShowsTheNoseAsSoonAsTheStripWaits) {
         EXPECT_TRUE(tool.Hint()->GetNode().IsActive()) << "level " << level;
         EXPECT_LT(Distance(tool.Hint()->Target(), Vec2(tool.ShowItem().at(0)->GetNode().Position())), 0.1F)
             << "level " << level;
+        // And it waits where the tool is held, by the finger, not drawn up above it out of its sachet.
+        const Refs<SpriteRenderer> pictures = tool.GetNode().GetAllInChildren<SpriteRenderer>();
+        const auto drawn = std::ranges::find_if(pictures, [](auto picture) {
+            return picture->IsRunning() && picture->sprite && picture->sprite->name == "tools/nose-strip/strip";
+        });
+        ASSERT_NE(drawn, pictures.end()) << "level " << level;
+        EXPECT_LT(Distance((*drawn)->Bounds().Centre(), Vec2(tool.Position())), 0.5F) << "level " << level;
     }
 }
 
