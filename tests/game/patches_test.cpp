@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "autoplay/player.h"
+#include "autoplay/screen_view.h"
 #include "core/flow/level_manager.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/tools/dirt_add_script.h"
@@ -272,8 +273,9 @@ TEST(NoseStrip, LetGoShortOfTheNoseTheHintComesBack) {
     ASSERT_TRUE(tool.Hint()->IsInPlace());
     ASSERT_FALSE(IsStuck(*tool.ShowItem().at(0)));
 
-    // Held across the mouth, below the nose: near enough for the hint to make way, too far to stick.
-    play.finger.Press(play.OnScreen(tool.GetNode()) + Vec2(0, -100));
+    // Held across the mouth, below the nose: near enough for the hint to make way, too far to stick. The finger goes
+    // down a little below the strip, within its reach, so that the strip does not come to it.
+    play.finger.Press(play.OnScreen(tool.GetNode()) + Vec2(0, -30));
     play.Run(2 * kFrame);
     play.Drag(tool.GetNode(), Vec2(nose.Position()) + Vec2(0, -0.8F));
     play.Run(2 * kFrame);
@@ -285,7 +287,7 @@ TEST(NoseStrip, LetGoShortOfTheNoseTheHintComesBack) {
     EXPECT_FALSE(IsStuck(*tool.ShowItem().at(0)));
 
     // Taken on from there, it sticks.
-    play.finger.Press(play.OnScreen(tool.GetNode()) + Vec2(0, -100));
+    play.finger.Press(play.OnScreen(tool.GetNode()) + Vec2(0, -30));
     play.Run(2 * kFrame);
     play.Drag(tool.GetNode(), nose.Position());
     play.Run(2 * kFrame);
@@ -310,6 +312,13 @@ TEST(NoseStrip, TheHintShowsTheNoseAsSoonAsTheStripWaits) {
         EXPECT_TRUE(tool.Hint()->GetNode().IsActive()) << "level " << level;
         EXPECT_LT(Distance(tool.Hint()->Target(), Vec2(tool.ShowItem().at(0)->GetNode().Position())), 0.1F)
             << "level " << level;
+        // And it waits where the tool is held, by the finger, not drawn up above it out of its sachet.
+        const Refs<SpriteRenderer> pictures = tool.GetNode().GetAllInChildren<SpriteRenderer>();
+        const auto drawn = std::ranges::find_if(pictures, [](auto picture) {
+            return picture->IsRunning() && picture->sprite && picture->sprite->name == "tools/nose-strip/strip";
+        });
+        ASSERT_NE(drawn, pictures.end()) << "level " << level;
+        EXPECT_LT(Distance((*drawn)->Bounds().Centre(), Vec2(tool.Position())), 0.5F) << "level " << level;
     }
 }
 
@@ -319,8 +328,11 @@ const tools::EyeMaskPatch* EyePatchesPlacing(TakeOver& play) {
     const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
     play.PlayUntil([&] {
         return IsCurrent<tools::EyeMaskPatch>() && patches()->controlState() == tools::ControlState::place &&
-               patches()->Hint() && patches()->Hint()->IsInPlace();
+               patches()->State() == ToolState::Using && !patches()->IsDragBlocked() && patches()->Hint() &&
+               patches()->Hint()->IsInPlace();
     });
+    // The hint has stood on the bag since the box opened: the patch has yet to glide onto the fingers.
+    play.Run(0.6F);
     const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
     const bool hasSecond =
         std::ranges::any_of(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-r"; });
@@ -415,6 +427,96 @@ TEST(EyePatches, AFingerThatMovedOnWhileTheNextPatchCameOutCarriesItWhereItIs) {
     play.Run(2 * kFrame);
     EXPECT_TRUE(IsStuck(*areas[1])) << "the patch is not where the finger took it";
     play.finger.Lift();
+}
+
+// The open box waits in hand for the first drag: the hint shows the first bag from then on, and stays there as the
+// patch comes out, instead of setting out anew from below the face.
+TEST(EyePatches, TheHintShowsTheFirstBagAsSoonAsTheBoxWaitsAndStaysThere) {
+    for (const int level : {1, 2}) {
+        TakeOver play({.firstLevel = level, .size = {540, 960}});
+        const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
+        play.PlayUntil([&] {
+            return IsCurrent<tools::EyeMaskPatch>() && patches()->ToolId != 4002 &&
+                   patches()->controlState() == tools::ControlState::place;
+        });
+        const tools::EyeMaskPatch& tool = *patches();
+        const Vec2 bag{tool.ShowItem().at(0)->GetNode().Position()};
+        play.Run(1);
+        ASSERT_EQ(tool.State(), ToolState::Moving) << "level " << level;
+        ASSERT_TRUE(tool.Hint()) << "level " << level;
+        EXPECT_TRUE(tool.Hint()->GetNode().IsActive()) << "level " << level;
+        EXPECT_LT(Distance(tool.Hint()->Target(), bag), 0.1F) << "level " << level;
+
+        // Dragged a little, the box gives up its first patch; the hint never leaves the bag meanwhile.
+        play.finger.Press(play.OnScreen(tool.GetNode()));
+        play.Slide({0, 40}, 10);
+        float farthest = 0;
+        for (int i = 0; i < 90 && tool.Hint(); ++i) {
+            play.Run(kFrame);
+            if (tool.Hint()->GetNode().IsActive()) {
+                farthest = std::max(farthest, Distance(Vec2(tool.Hint()->GetNode().Position()), bag));
+            }
+        }
+        EXPECT_EQ(tool.State(), ToolState::Using) << "level " << level;
+        EXPECT_LT(farthest, 0.5F) << "level " << level;
+        play.finger.Lift();
+    }
+}
+
+// The finger may go down anywhere and drag the patch from there, as on the box in the other hand; the patch comes to
+// it and stays by it.
+TEST(EyePatches, APatchDraggedFromAwayFromItComesToTheFinger) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const tools::EyeMaskPatch* const tool = EyePatchesPlacing(play);
+    ASSERT_TRUE(tool);
+    const Refs<Animator> animators = Customer().GetNode().GetAllInChildren<Animator>();
+    const auto first = std::ranges::find_if(animators, [](auto patch) { return patch->GetNode().Name() == "Patch-l"; });
+    ASSERT_NE(first, animators.end());
+    const SpriteRenderer& drawn = *(*first)->GetNode().GetInChildren<SpriteRenderer>();
+    const Camera& camera = *Camera::Main();
+    const auto fromTheFinger = [&] {
+        return Distance(camera.WorldToScreen(drawn.Bounds().Centre()), play.finger.Position());
+    };
+    const float farFromTheFinger = 540.0F / 6;
+
+    play.finger.Press({60, 120});
+    play.Run(0.5F);
+    EXPECT_LT(fromTheFinger(), farFromTheFinger);
+    const Vec2 bag = play.OnScreen(tool->ShowItem()[0]->GetNode());
+    for (int i = 0; i < 30; ++i) {
+        play.Slide((bag - Vec2(60, 120)) / 30.0F, 1);
+        EXPECT_LT(fromTheFinger(), farFromTheFinger) << "step " << i;
+    }
+    play.finger.Lift();
+}
+
+// Once both are on, nothing is held up any more, a frame goes round each patch, and the hint shows each one to tap in
+// turn: it makes way for the hand that peels one, and comes back on the other.
+TEST(EyePatches, ThePeelingHandHasTheHintToItselfAndThenItShowsTheOtherPatch) {
+    TakeOver play({.firstLevel = 2, .size = {540, 960}});
+    const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };
+    play.PlayUntil(
+        [&] { return IsCurrent<tools::EyeMaskPatch>() && patches()->controlState() == tools::ControlState::remove; });
+    const tools::EyeMaskPatch& tool = *patches();
+    play.Run(0.5F);
+    EXPECT_THAT(LookAtScreen().heldThings, testing::IsEmpty()) << "the box still looks held";
+    EXPECT_THAT(LookAtScreen().frames, testing::SizeIs(2)) << "a frame round each patch to tap";
+    ASSERT_TRUE(tool.Hint() && tool.Hint()->GetNode().IsActive());
+    const core::DirtAddScript& second = *tool.ShowItem()[1]->addObj;
+    const core::DirtAddScript& tapped =
+        Distance(Vec2(tool.Hint()->GetNode().Position()), Vec2(second.GetNode().Position())) < 0.1F
+            ? second
+            : *tool.ShowItem()[0]->addObj;
+    const core::DirtAddScript& other = &tapped == &second ? *tool.ShowItem()[0]->addObj : second;
+
+    play.Tap(tapped.GetNode());
+    EXPECT_FALSE(tool.Hint()->GetNode().IsActive());
+    EXPECT_THAT(LookAtScreen().frames, testing::SizeIs(1));
+    play.Run(3);
+    ASSERT_FALSE(tapped.GetNode().IsActive());
+    ASSERT_TRUE(other.CanBePeeled());
+    EXPECT_TRUE(tool.Hint()->GetNode().IsActive());
+    EXPECT_LT(Distance(Vec2(tool.Hint()->GetNode().Position()), Vec2(other.GetNode().Position())), 0.1F);
 }
 
 TEST(Tweezers, HoldTheHairUntilItIsOutAndGiveItOnlyToTheHand) {

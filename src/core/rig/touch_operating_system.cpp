@@ -6,9 +6,16 @@
 #include "engine/scene/schema.h"
 
 namespace core {
+namespace {
+
+/// The share of the way in that a node that is out of reach goes each second.
+constexpr float kComeInRate = 12;
+
+}  // namespace
 
 void TouchOperatingSystem::Describe(Schema<TouchOperatingSystem>& schema) {
     schema.Optional("_speed", &TouchOperatingSystem::_speed);
+    schema.Optional("reach", &TouchOperatingSystem::reach);
 }
 
 bool TouchOperatingSystem::SwitchingState(OperationStatus os) {
@@ -36,6 +43,16 @@ void TouchOperatingSystem::FollowFinger() {
         GetNode().SetPosition(GetNode().Position() + BoundaryCheck({(finger - _lastV2) * _speed, 0}));
     }
     _lastV2 = finger;
+    if (reach > 0) ComeWithinReach(finger);
+}
+
+void TouchOperatingSystem::ComeWithinReach(Vec2 finger) {
+    const Vec2 position{GetNode().Position()};
+    const float distance = Distance(position, finger);
+    if (distance <= reach) return;
+    const Vec2 edge = finger + (position - finger) * (reach / distance);
+    const float share = std::min(1.0F, kComeInRate * DeltaTime());
+    GetNode().SetPosition(GetNode().Position() + BoundaryCheck({(edge - position) * share, 0}));
 }
 
 Vec3 TouchOperatingSystem::BoundaryCheck(Vec3 offset) const {

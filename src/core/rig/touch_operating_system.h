@@ -8,7 +8,9 @@ namespace core {
 
 enum class OperationStatus : std::uint8_t { unallowable, workable };
 
-/// While `workable`, moves its node by as much as one finger moves, and keeps it within the camera's view.
+/// While `workable`, moves its node by as much as one finger moves, and keeps it within the camera's view. With a
+/// `reach`, a node farther than that from the finger, as one that waited while the finger moved on or one that the
+/// finger went down away from, is drawn in to that distance as it follows: what a finger carries stays by it.
 class TouchOperatingSystem final : public Component {
 public:
     static void Describe(Schema<TouchOperatingSystem>& schema);
@@ -24,10 +26,13 @@ public:
     void JudgAre();
 
     float _speed = 1;
+    /// In world units; 0 lets the node follow at any distance.
+    float reach = 0;
 
 private:
     void OnFrame() override;
     void FollowFinger();
+    void ComeWithinReach(Vec2 finger);
 
     OperationStatus status_ = OperationStatus::unallowable;
     /// The finger's place in the last frame; zero when there is none.

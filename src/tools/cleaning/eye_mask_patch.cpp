@@ -3,6 +3,7 @@
 #include "core/audio/source_base.h"
 #include "core/audio/vibration_controller.h"
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/tools/dirt_add_script.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -18,6 +19,11 @@ constexpr int kPasteRise = 10;
 
 bool IsStuck(const Ref<Eyebrow>& area) {
     return area->addObj->GetNode().IsActive();
+}
+
+/// The frame round a stuck patch, to tap it: the area's own went with the area as the patch stuck.
+Ref<DrawDashedLine> PeelFrame(const Ref<Eyebrow>& area) {
+    return area->addObj->GetNode().Get<DrawDashedLine>();
 }
 
 }  // namespace
@@ -40,6 +46,7 @@ void EyeMaskPatch::Check(ContentCheck& check) const {
         if (!check.Require(target && target->addObj, area->Name() + " needs an Eyebrow with an addObj")) continue;
         // The area hides as its patch sticks.
         check.Require(!target->addObj->GetNode().IsUnder(*area), "the patch of " + area->Name() + " lies under it");
+        check.Require(static_cast<bool>(PeelFrame(target)), "the patch of " + area->Name() + " needs a frame to tap");
     }
     ToolAni->RequireEvents(check, {"LipstickEnableEnd"});
     if (IsNoseStrip()) return;
@@ -74,11 +81,14 @@ void EyeMaskPatch::DelayOnMoving(bool Limit) {
 void EyeMaskPatch::ToolEnableEnd() {
     isEnable = false;
     controlState_ = ControlState::place;
-    if (!IsNoseStrip()) return;
-    ReleaseHand(Hand::Left);
-    HoldWithHand(Hand::Right, rightDot.at(0), "work");
-    // The strip now waits in hand for the first drag, which is when it would show its target: show it now.
-    if (!showItem_.empty()) PointNewHint(showItem_.front()->GetNode().Position());
+    if (IsNoseStrip()) {
+        ReleaseHand(Hand::Left);
+        HoldWithHand(Hand::Right, rightDot.at(0), "work");
+    }
+    // The open box or strip now waits in hand for the first drag, which is when it would show its target: show the
+    // target of the first patch now.
+    const auto first = std::ranges::find_if(ToolItem, [](auto patch) { return patch->GetNode().IsActive(); });
+    if (first != ToolItem.end()) PointNewHint(showItem_.at(first - ToolItem.begin())->GetNode().Position());
 }
 
 void EyeMaskPatch::pasteAddLayer() const {
@@ -126,8 +136,8 @@ Routine EyeMaskPatch::LiftOut(Ref<Node> dot) {
 void EyeMaskPatch::EnableEnd() {
     isToolEnable = false;
     SourceBase::instance->PlayTearPaperSound(SourceBase::kAnyClip);
-    // The nose strip's hint has stood on the nose since the strip opened; a new one would start from the strip again.
-    if (IsNoseStrip() && Hint()) {
+    // The hint has stood on the target since the tool opened; a new one would set out from below the face again.
+    if (Hint()) {
         MoveHint(target_->GetNode().Position());
     } else {
         PointNewHint(target_->GetNode().Position());
@@ -169,6 +179,8 @@ Routine EyeMaskPatch::DelayEndWork() {
         }
         isCanDrag = false;
         ReleaseHand(Hand::Left);
+        // Let go of, the box lies on the table like the tools in the tray, and is not held up any more.
+        SetSpriteLayer(*Box, SortingLayer::Tool);
         controlState_ = ControlState::remove;
         SetColliderEnabled(false);
     }
@@ -184,7 +196,7 @@ Routine EyeMaskPatch::DelayEndWork() {
 bool EyeMaskPatch::ArmStuckPatches() {
     for (const Ref<Eyebrow>& area : showItem_) {
         if (!IsStuck(area)) continue;
-        area->DrawFrame();
+        PeelFrame(area)->DrawLine();
         tipHand->SetToolTip(area->addObj->GetNode().Position(), true);
         area->addObj->EnableRemove(true, {this, [this] { EnableRemoveItem(); }}, {this, [this] { EndRemoveItem(); }});
     }
@@ -192,10 +204,12 @@ bool EyeMaskPatch::ArmStuckPatches() {
 }
 
 void EyeMaskPatch::EnableRemoveItem() const {
+    // The hand that peels covers the patch; the hint comes back on the next one once this one is off.
+    HideHint();
     for (const Ref<Eyebrow>& area : showItem_) {
         if (!IsStuck(area)) continue;
         // All were armed, so the one that can't be peeled is the one that is being peeled.
-        area->addObj->CanBePeeled() ? area->addObj->EnableRemove(false, {}, {}) : area->HideFrame();
+        area->addObj->CanBePeeled() ? area->addObj->EnableRemove(false, {}, {}) : PeelFrame(area)->OnHide();
     }
 }
 

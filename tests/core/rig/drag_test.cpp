@@ -83,6 +83,40 @@ TEST_F(Drag, AFingerThatCameDownOnACoverMovesNothingEvenAfterIt) {
     ExpectAt({1, 0});
 }
 
+// A finger may go down anywhere, and drags from there; but what it carries never stays far from it, whether the finger
+// went down away from it or moved on while it could not follow.
+TEST_F(Drag, WithAReachAThingFarFromTheFingerComesToItAndThenFollows) {
+    struct Case {
+        float reach;
+        Vec2 down;
+        Vec2 comesTo;
+    };
+    for (const auto& [reach, down, comesTo] : {
+             Case{0, {900, 1000}, {0, 0}},  // without a reach, at any distance
+             Case{1, {900, 1000}, {3, 0}},  // drawn in to its reach, on the side where it was
+             Case{1, {500, 300}, {0, -6}}, Case{1, {560, 1040}, {0, 0}},  // within reach, it keeps its place
+         }) {
+        tool.SetPosition({0, 0, -3});
+        drag.reach = reach;
+        Finger(TouchPhase::Began, down);
+        for (int i = 0; i < 60; ++i) Finger(TouchPhase::Held, down);
+        ExpectAt(comesTo);
+        EXPECT_EQ(tool.Position().z, -3);
+        Finger(TouchPhase::Held, down + Vec2(-100, 0));
+        ExpectAt(comesTo + Vec2(-1, 0));
+        Finger(TouchPhase::Ended, down + Vec2(-100, 0));
+    }
+
+    // One that could not follow for a while is drawn in once it may.
+    tool.SetPosition({0, 0, -3});
+    Finger(TouchPhase::Began, {500, 1000});
+    drag.SwitchingState(OperationStatus::unallowable);
+    Finger(TouchPhase::Held, {500, 1400});
+    drag.SwitchingState(OperationStatus::workable);
+    for (int i = 0; i < 60; ++i) Finger(TouchPhase::Held, {500, 1400});
+    ExpectAt({0, 3});
+}
+
 using DashedFrame = support::WorldTest;
 
 TEST_F(DashedFrame, GoesRoundTheRectangleWithAMarginAndReusesItsLine) {
