@@ -11,7 +11,7 @@ using namespace core;
 
 /// The edge takes a plug anywhere inside the dashed frame drawn around it: a reach of a tenth of a unit was a few
 /// pixels, and an edge passed over the plug inside its frame left it where it was with nothing to say why.
-constexpr float kReach = 0.45F;
+constexpr float kReach = 0.55F;
 constexpr float kStrandDepth = -10;
 
 void SetLocalDepth(Node& node, float z) {
