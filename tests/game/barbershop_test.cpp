@@ -138,6 +138,27 @@ TEST_F(Barbershop, TheBottleInHandIsPointedToItsSpotOnTheCheekUntilItIsThere) {
     EXPECT_FALSE(frame.IsShown());
 }
 
+TEST_F(Barbershop, TheBoardInHandFramesEachPlugAndTakesItFromAnywhereInsideItsFrame) {
+    PlayUpTo("RubbingBoard");
+    const Ref<Node> plug = Part("Face/Plugs/Plug-1");
+    const auto framed = [](const Node& each) { return each.GetInChildren<DrawDashedLine>()->IsShown(); };
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    for (const auto& each : Part("Face/Plugs")->Children()) EXPECT_TRUE(framed(*each)) << each->Name();
+
+    // Inside the frame, but well beyond the few pixels that once took a plug.
+    JumpTo(Vec2(plug->Position()) + Vec2(0.3F, 0));
+    ASSERT_EQ(plug->Parent(), tool->Tip());
+    EXPECT_FALSE(framed(*plug));
+    EXPECT_LT(Distance(Vec2(plug->Position()), Vec2(tool->Tip()->Position())), 0.01F) << "it sits on the edge";
+    EXPECT_TRUE(framed(*Part("Face/Plugs/Plug-2")));
+
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_FALSE(framed(*Part("Face/Plugs/Plug-2"))) << "the board is back on the table";
+}
+
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
     PlayUpTo("Shears");
     Run(kPickUpSeconds);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "autoplay/newcomer.h"
+#include "autoplay/player.h"
 #include "autoplay/prompt.h"
 #include "core/flow/level_manager.h"
 #include "engine/graphics/camera.h"
@@ -251,6 +252,58 @@ TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {
     EXPECT_GT(Distance(newcomer.LastView().Held()->at, *target), 0.05F * width)
         << "it brought the tool to where only the hidden hint pointed";
 }
+
+/// A carried tool and the point of it that the game judges.
+struct CarriedTool {
+    int level;
+    const char* tool;
+    /// Below the tool's node; empty for the node itself.
+    const char* judged;
+    /// How far from it the point that is seen may lie, in units: the game's reach, or less where the frames that mark
+    /// the spots are narrower than it.
+    float reach;
+    /// It works while carried, without ever being Using, once that point is shown.
+    bool worksCarried = false;
+};
+
+void PrintTo(const CarriedTool& tool, std::ostream* out) {
+    *out << tool.tool << tool.level;
+}
+
+struct SeenAtWork : testing::TestWithParam<CarriedTool> {};
+
+// Once the tool is at work, the point that a person takes it to work at, where its picture is pinned, lies within the
+// reach that the game judges from its own point: brought by what is drawn, it works.
+TEST_P(SeenAtWork, WhereTheGameJudgesIt) {
+    const CarriedTool& carried = GetParam();
+    Launched game({.firstLevel = carried.level, .fps = 30, .size = {540, 960}});
+    Player player{game};
+    const auto tool = [&]() -> Ref<ToolBase> {
+        const Ref<ToolBase> used = TrayHolder() ? TrayHolder()->usedTool() : nullptr;
+        return used && used->GetNode().Name() == carried.tool ? used : nullptr;
+    };
+    const auto point = [&]() -> Ref<Node> {
+        Node& node = tool()->GetNode();
+        return *carried.judged ? node.Find(carried.judged) : Ref<Node>(node);
+    };
+    player.PlayUntil([&] {
+        if (!tool()) return false;
+        if (!carried.worksCarried) return tool()->State() == ToolState::Using;
+        return tool()->State() == ToolState::Moving && point()->IsActiveInScene();
+    });
+    player.Wait(0.1F);
+    const Vec2 judged = OnScreen(Vec2(point()->Position()));
+    const ScreenView view = LookAtScreen();
+    const std::optional<SeenHeld> held = view.Held(judged);
+    ASSERT_TRUE(held);
+    const float unit = Distance(OnScreen(Vec2(0)), OnScreen(Vec2(1, 0)));
+    EXPECT_LT(Distance(held->at, judged) / unit, carried.reach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, SeenAtWork,
+                         testing::Values(CarriedTool{1, "Lipstick", "", 1}, CarriedTool{2, "Scissors", "", 0.6F},
+                                         CarriedTool{5, "Shaver", "Hop/Ani/Shaver/Bend/Foil", 0.5F, true},
+                                         CarriedTool{8, "Dress", "", 0.5F}, CarriedTool{10, "Scissors", "", 0.6F}));
 
 }  // namespace
 }  // namespace autoplay

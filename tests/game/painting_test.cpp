@@ -3,7 +3,9 @@
 #include <set>
 
 #include "autoplay/player.h"
+#include "core/flow/level_manager.h"
 #include "core/flow/role_item.h"
+#include "core/flow/role_sprite_path.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/tools/tool_tip_hand.h"
 #include "core/ui/game_panel.h"
@@ -112,6 +114,26 @@ TEST(BrowPencil, ShowsEachBrowDoneAndThenLeavesOnlyTheDoneButton) {
         EXPECT_GT(hintThere, 0) << "level " << level;
         EXPECT_EQ(hintElsewhere, 0) << "level " << level;
     }
+}
+
+// The lips that the gloss paints are framed from when the palette opens until they are painted, when the done button
+// is what is left to press.
+TEST(LipGloss, FramesTheLipsWhileThereIsPaintingLeft) {
+    Launched game{{.firstLevel = 3, .fps = 30}};
+    Player player{game};
+    const auto gloss = [] {
+        const Ref<ToolBase> tool = TrayHolder() ? TrayHolder()->usedTool() : nullptr;
+        return tool && tool->Type().name == "DiyLipstick" ? tool : nullptr;
+    };
+    player.PlayUntil([&] {
+        const Ref<ToolBase> tool = gloss();
+        return tool && dynamic_cast<const tools::TexturePainter&>(*tool).IsPrepared();
+    });
+    const Ref<ToolBase> tool = gloss();
+    const DrawDashedLine& frame = *CustomerParts().Mouse.at(1)->Get<DrawDashedLine>();
+    EXPECT_TRUE(frame.IsShown());
+    player.PlayUntil([&] { return tool->State() == ToolState::Used; });
+    EXPECT_FALSE(frame.IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Painting,

@@ -34,7 +34,10 @@ void FaceWash::StateOnReady() {
 void FaceWash::StateOnMoving() {
     SpotTool::StateOnMoving();
     // Once the bottle is in hand, the hint and the frame show the spot on the cheek that it goes to.
+    // A pick-up that ends after the bottle has reached the spot, or has been put back, points at nothing.
     PickUp(HoldingHand(), rightHandDot ? rightHandDot : leftHandDot, true, {this, [this] {
+                                                                                if (State() != ToolState::Moving)
+                                                                                    return;
                                                                                 DrawFrame(*triggerTrans);
                                                                                 PointNewHint(triggerTrans->Position());
                                                                             }});
@@ -54,6 +57,7 @@ void FaceWash::StateOnUsing() {
 
 void FaceWash::StateOnUsed() {
     SpotTool::StateOnUsed();
+    StopPointing();
     Skeleton().ShowEffect(GetNode().Position());
     GlideHome(HoldingHand(), {this, StartNextTool});
 }

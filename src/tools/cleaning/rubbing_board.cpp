@@ -9,7 +9,9 @@ namespace {
 
 using namespace core;
 
-constexpr float kReach = 0.1F;
+/// The edge takes a plug anywhere inside the dashed frame drawn around it: a reach of a tenth of a unit was a few
+/// pixels, and an edge passed over the plug inside its frame left it where it was with nothing to say why.
+constexpr float kReach = 0.55F;
 constexpr float kStrandDepth = -10;
 
 void SetLocalDepth(Node& node, float z) {
@@ -40,19 +42,26 @@ void RubbingBoard::OnFirstFrame() {
 void RubbingBoard::StateOnReady() {
     SkeletonTool::StateOnReady();
     RequestLayoutPreset(kStudioView);
+    for (const Ref<Node>& holder : args) HideFrame(*holder);
 }
 
 void RubbingBoard::StateOnMoving() {
     SkeletonTool::StateOnMoving();
-    PickUp(Hand::Right, rightHandDot, false);
+    // Once the board is in hand, each plug still on the face is framed.
+    PickUp(Hand::Right, rightHandDot, false, {this, [this] {
+                                                  if (State() != ToolState::Moving) return;
+                                                  for (const Ref<Node>& holder : args) DrawFrame(*holder);
+                                              }});
 }
 
 void RubbingBoard::TestTrigger() {
     if (args.empty()) return SetState(ToolState::Used);
     for (const Ref<Node>& holder : args) {
         if (!IsTipWithin(*holder, kReach)) continue;
+        HideFrame(*holder);
+        // Taken from inside its frame, it sits on the edge that took it, and not beside it.
         holder->SetParent(*findTrans);
-        SetLocalDepth(*holder, 0);
+        holder->SetLocalPosition(Vec3(0));
     }
     std::erase_if(args, [this](Ref<Node> holder) { return holder->Parent() == findTrans; });
 }

@@ -1,6 +1,7 @@
 #include "tools/makeup/diy_lipstick.h"
 
 #include "core/flow/level_manager.h"
+#include "core/rig/draw_dashed_line.h"
 #include "core/rig/input_unified.h"
 #include "core/tools/color_disc.h"
 #include "engine/scene/schema.h"
@@ -74,6 +75,12 @@ void DiyLipstick::OnRecorded() {
 
 void DiyLipstick::OnPrepared() {
     OpenPalette({this, [this](Color color) { SetColor(color); }}, false);
+    // The bare lips are hidden by now: the frame goes round the lips that are painted.
+    if (const auto frame = MouseObj->Get<DrawDashedLine>()) frame->DrawLine();
+}
+
+void DiyLipstick::HideLipsFrame() const {
+    if (const auto frame = MouseObj->Get<DrawDashedLine>()) frame->OnHide();
 }
 
 void DiyLipstick::JudgResult() {
@@ -82,10 +89,13 @@ void DiyLipstick::JudgResult() {
     gloss.isComplete = true;
     defaultMouse().Dirt->SetActive(false);
     gloss.Restore();
+    // Painted: the button is what is left to press.
+    HideLipsFrame();
     ShowDoneButton({this, [this] { OnDone(); }});
 }
 
 void DiyLipstick::OnDone() {
+    HideLipsFrame();
     isComplete = true;
     SetWorking(false);
     ClosePalette();

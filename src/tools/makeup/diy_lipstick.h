@@ -29,6 +29,7 @@ private:
     void OnPrepared() override;
     void JudgResult() override;
     void OnDone();
+    void HideLipsFrame() const;
 
     /// The tip, which shows the chosen colour.
     Ref<SpriteRenderer> lipstickColor;
