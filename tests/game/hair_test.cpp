@@ -212,5 +212,44 @@ TEST(Headwear, AHatPutBackBeforeTheNextTrayArrivesStillLeadsToTheDress) {
     salon.PlayTo("Dress");
 }
 
+// Mira's tiara sheds its jewel on the table, and the jewel goes back in first. The hint shows that drag alone, and a
+// jewel let go short of its slot goes back to where it lay with the hint showing the way from there again: it used to
+// stay wherever it was let go, with no hint at all, and the hint's loop went on to the head from the jewel's old place.
+TEST(Headwear, AJewelLetGoShortOfItsSlotGoesBackAndTheHintShowsThatDragAlone) {
+    Salon salon(13);
+    salon.PlayTo("put back Part");
+    Headwear& hat = *Customer().headwears.at(0);
+    Node& jewel = *hat.ControlTrans;
+    const auto& way = *hat.returnWay;
+    salon.player.Wait(1);
+    const Vec3 home = jewel.Position();
+    EXPECT_TRUE(way.IsPlaying("Fit"));
+
+    const Camera& camera = *Camera::Main();
+    Vec2 finger = camera.WorldToScreen(home);
+    Global<Input>().Report(0, TouchPhase::Began, finger);
+    salon.game.Step(0.03F);
+    for (int step = 0; step < 10; ++step) {
+        finger += Vec2(12, -8);
+        Global<Input>().Report(0, TouchPhase::Held, finger);
+        salon.game.Step(0.03F);
+    }
+    EXPECT_FALSE(way.GetNode().IsActiveInScene()) << "the hint makes way while the jewel is carried";
+    EXPECT_GT(Distance(jewel.Position(), home), 0.5F);
+    Global<Input>().Report(0, TouchPhase::Ended, finger);
+    salon.game.Step(0.03F);
+    salon.player.Wait(1);
+    // Back where it lay, give or take the tiara's wobble on the table.
+    EXPECT_LT(Distance(jewel.Position(), home), 0.2F);
+    EXPECT_TRUE(hat.Control);
+    EXPECT_TRUE(way.GetNode().IsActiveInScene());
+    EXPECT_TRUE(way.IsPlaying("Fit"));
+
+    salon.player.PlayUntil([&] { return !hat.Control; });
+    salon.player.Wait(0.5F);
+    EXPECT_TRUE(way.IsPlaying("Drag")) << "with the jewel in, the hint shows the tiara going on";
+    salon.PlayTo("Dress");
+}
+
 }  // namespace
 }  // namespace autoplay

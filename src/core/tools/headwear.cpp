@@ -23,6 +23,8 @@ constexpr float kFlyRate = 20;
 constexpr float kFlyArrival = 0.3F;
 constexpr float kControlSnap = 0.5F;
 constexpr float kPutBackSnap = 1;
+constexpr const char* kFitClip = "Fit";
+constexpr const char* kPutOnClip = "Drag";
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void Headwear::Describe(Schema<Headwear>& schema) {
     schema.Optional("isHaveHand", &Headwear::isHaveHand);
     schema.Optional("rightHandDot", &Headwear::rightHandDot);
     schema.Optional("drawDashedLine", &Headwear::drawDashedLine);
+    schema.Optional("returnWay", &Headwear::returnWay);
     schema.Method("EndEnableTool", &Headwear::EndEnableTool);
     schema.Method("DelayRemove", &Headwear::DelayRemove);
     schema.Method("DelayOnMoving", &Headwear::DelayOnMoving);
@@ -57,6 +60,16 @@ void Headwear::OnFirstFrame() {
     defaultPos_ = GetNode().Position();
     ani_ = GetNode().Get<Animator>();
     GetNode().Get<BoxCollider>()->SetEnabled(false);
+}
+
+void Headwear::OnFrame() {
+    // Until a finger takes it, the loose part is wherever it rolled to. Kept in the hat's own space, which grows to its
+    // full size while the hat is handled and shrinks back on the table.
+    if (headWearState_ == HeadWearState::puton && Control && !carriesPart_) partAside_ = ControlTrans->LocalPosition();
+    // One drag at a time: shown the whole way from the loose part to the head, a player carrying the part took its
+    // first stop for where it went, and put it back where it had lain.
+    if (!returnWay || !returnWay->Has(kFitClip) || !returnWay->GetNode().IsActiveInScene()) return;
+    returnWay->Play(Control ? kFitClip : kPutOnClip);
 }
 
 void Headwear::SetState(HeadWearState state) {
@@ -77,6 +90,7 @@ void Headwear::SetState(HeadWearState state) {
 }
 
 void Headwear::Reset() {
+    partAside_.reset();
     SetSpriteLayer(GetNode(), SortingLayer::Default);
     GetNode().SetPosition({defaultPos_, 0});
     ani_->ResetTrigger("Enable");
@@ -109,6 +123,7 @@ void Headwear::OnPutBack() {
 void Headwear::OnPress() {
     if (headWearState_ == HeadWearState::puton && Control) {
         ControlTrans->SetActive(true);
+        carriesPart_ = true;
         SetJump(false);
     }
     if (headWearState_ != HeadWearState::remove || isToolEnable_ || isFlying_) return;
@@ -147,6 +162,14 @@ void Headwear::OnDrag() {
     GetNode().SetPosition(point);
     if (puttingBack && Distance(point, tarPos) < kPutBackSnap) PutBack();
     if (!puttingBack && Distance(point, defaultPos_) > distance) TakeOff();
+}
+
+void Headwear::OnRelease() {
+    // A part let go before it is in goes back to where it lay, and the hint shows the way from there again: the player
+    // was otherwise left with the part anywhere on the screen and nothing to say what to do with it.
+    if (!std::exchange(carriesPart_, false) || !Control || !partAside_) return;
+    ControlTrans->SetLocalPosition(*partAside_);
+    SetJump(true);
 }
 
 void Headwear::DragControl(Vec3 point) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/animation/clip_player.h"
 #include "engine/vocabulary.h"
 
 namespace engine {
@@ -35,11 +38,16 @@ public:
     Ref<Node> ControlTrans;
     Vec2 controlTarPos{};
     Ref<DrawDashedLine> drawDashedLine;
+    /// The hint that shows the way back. Where it has a clip for fitting the part, it shows that drag alone while the
+    /// part is loose, and the one that puts it all on after.
+    Ref<ClipPlayer> returnWay;
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnPress() override;
     void OnDrag() override;
+    void OnRelease() override;
 
     void Reset();
     void Offer();
@@ -72,6 +80,9 @@ private:
     HeadWearState headWearState_ = HeadWearState::none;
     Ref<Animator> ani_;
     Vec2 defaultPos_{};
+    /// Where the loose part lies while no finger carries it.
+    std::optional<Vec3> partAside_;
+    bool carriesPart_ = false;
     bool isFlying_ = false;
     bool isToolEnable_ = false;
 };
