@@ -21,7 +21,8 @@ constexpr Vec2 kDragOffset{0, 1};
 constexpr Vec2 kFlyOffset{0, 2};
 constexpr float kFlyRate = 20;
 constexpr float kFlyArrival = 0.3F;
-constexpr float kControlSnap = 0.5F;
+// A jewel that touches the tiara goes in: over it, the jewel is hard to tell from the slot around it.
+constexpr float kControlSnap = 1;
 constexpr float kPutBackSnap = 1;
 constexpr const char* kFitClip = "Fit";
 constexpr const char* kPutOnClip = "Drag";
