@@ -184,6 +184,39 @@ TEST(CoverCushion, LeadsFromEachCoveredBlotchToOneStillToPat) {
     }
 }
 
+// In easy mode the puff flies to each blotch by itself, and that blotch is framed: a puff dragged off it used to leave
+// nothing on the screen to say where it worked.
+TEST(CoverCushion, InEasyModeFramesTheBlotchThatThePuffFliesTo) {
+    Launched game({.firstLevel = 14, .fps = 30});
+    Player player(game);
+    const Ref<ToolBase> cushion = PlayUpTo(player, "airCushion");
+    const auto& areas = dynamic_cast<const tools::AreaTool&>(*cushion).Areas();
+    const auto& painter = dynamic_cast<const tools::TexturePainter&>(*cushion);
+    const auto waits = [&] {
+        float done = 0;
+        float all = 0;
+        for (const tools::PixelsInfo& stain : painter.Stains()) {
+            done += static_cast<float>(stain.currentFilling);
+            all += static_cast<float>(stain.AllFilling);
+        }
+        return all > 0 && done < 0.85F * all;
+    };
+    int framesUnframed = 0;
+    int framesSeen = 0;
+    player.PlayUntil([&] {
+        if (cushion->State() == ToolState::Used) return true;
+        if (cushion->State() != ToolState::Using || !waits()) return false;
+        const auto framed = std::ranges::count_if(
+            areas, [](const tools::Dirt_Face& area) { return area.dashedLine && area.dashedLine->IsShown(); });
+        ++framesSeen;
+        framesUnframed += framed == 0 ? 1 : 0;
+        EXPECT_LE(framed, 1);
+        return false;
+    });
+    EXPECT_GT(framesSeen, 0);
+    EXPECT_EQ(framesUnframed, 0);
+}
+
 // The last of the foundation's bar is bits of bare skin that a player cannot tell from the rest: once the bar is nearly
 // full, the hint leaves the middle of the face for where more of them are left.
 TEST(CushionFoundation, NearlyDoneItPointsWhereMostSkinIsLeft) {

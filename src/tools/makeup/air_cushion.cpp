@@ -81,7 +81,9 @@ void airCushion::DelayOnMoving(bool Limit) {
     if (!EasyMode) AreaTool::DelayOnMoving(Limit);
     BeginOpening();
     HoldWithHand(Hand::Right, rightHandDot, "finger");
-    if (!EasyMode) PointAtFirstArea();
+    // In easy mode the puff flies to the blotch by itself, and the blotch's frame shows where it works should a finger
+    // drag it away.
+    EasyMode ? areas.at(0).DrawFrame() : PointAtFirstArea();
 }
 
 void airCushion::PuffDipping() {
@@ -159,9 +161,9 @@ void airCushion::PointAtNextBlotch() {
     if (next == areas.end()) return;
     areas[pointedBlotch_].HideFrame();
     pointedBlotch_ = static_cast<std::size_t>(next - areas.begin());
+    next->DrawFrame();
     if (EasyMode) return Start(MoveToTargetPoint(next->Position()));
     MoveHint(next->Position());
-    next->DrawFrame();
 }
 
 // The foundation is pale, and the last of the bar is made of bits of skin here and there: once the bar is nearly full,
