@@ -44,23 +44,17 @@ lumora_play(Soak.Seed63141 --level 14 --style clumsy --seed 63141 --fps 96 --siz
 lumora_play(Soak.Seed108147 --level 14 --style clumsy --seed 108147 --fps 97 --size 720x1680 --ads offline --language zh
             --restarts 1 --draw-every 5)
 
-# A newcomer plays from what the screen draws alone, and fails where the screen would lead a person astray. It finishes
-# levels 1, 2, 5, 6 and 10 so far; the others stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set, each for
-# the tool that still stops it.
-option(LUMORA_NEWCOMER_PLAYS "Run all of the newcomer's games among the tests" OFF)
-foreach(level RANGE 1 14)
-    lumora_play(Newcomer.Level${level} --level ${level} --style newcomer --fps 30 --seed ${level})
+# A newcomer plays from what the screen draws alone, and fails where the screen would lead a person astray. Each game
+# is played once at the phone's shape, and once more at every shape, language and frame rate that players have.
+foreach(game RANGE 1 14)
+    lumora_play(Newcomer.Level${game} --level ${game} --style newcomer --fps 30 --seed ${game})
 endforeach()
 lumora_play(Newcomer.Barbershop --scene Barbershop --style newcomer --fps 30)
-if(NOT LUMORA_NEWCOMER_PLAYS)
-    set_tests_properties(
-        Play.Newcomer.Barbershop # the scraping board
-        Play.Newcomer.Level4 # the brow pencil
-        Play.Newcomer.Level8 # the new outfit, at 540x960 and 60 fps
-        Play.Newcomer.Level13 # the colour lenses
-        Play.Newcomer.Level3 Play.Newcomer.Level9 Play.Newcomer.Level12 # the eye patches
-        Play.Newcomer.Level7 # the lip gloss
-        Play.Newcomer.Level14 # the cover cushion
-        Play.Newcomer.Level11 # the dye comb
-        PROPERTIES DISABLED TRUE)
-endif()
+foreach(game Level1 Level2 Level3 Level4 Level5 Level6 Level7 Level8 Level9 Level10 Level11 Level12 Level13 Level14
+             Barbershop)
+    string(REGEX REPLACE "^Level" "" name ${game})
+    add_test(NAME Play.NewcomerEverywhere.${game} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/newcomer_matrix.sh
+                                                          $<TARGET_FILE:lumora-autoplay> ${name})
+    set_tests_properties(Play.NewcomerEverywhere.${game} PROPERTIES ENVIRONMENT "${LUMORA_TEST_ENVIRONMENT}" LABELS
+                                                                    marathon)
+endforeach()
