@@ -303,7 +303,8 @@ TEST_P(SeenAtWork, WhereTheGameJudgesIt) {
 INSTANTIATE_TEST_SUITE_P(Tools, SeenAtWork,
                          testing::Values(CarriedTool{1, "Lipstick", "", 1}, CarriedTool{2, "Scissors", "", 0.6F},
                                          CarriedTool{5, "Shaver", "Hop/Ani/Shaver/Bend/Foil", 0.5F, true},
-                                         CarriedTool{8, "Dress", "", 0.5F}, CarriedTool{10, "Scissors", "", 0.6F}));
+                                         CarriedTool{8, "Dress", "", 0.5F}, CarriedTool{10, "Scissors", "", 0.6F},
+                                         CarriedTool{9, "NoseShadow", "", 0.5F}, CarriedTool{1, "Blush", "", 0.5F}));
 
 }  // namespace
 }  // namespace autoplay
