@@ -45,7 +45,7 @@ lumora_play(Soak.Seed108147 --level 14 --style clumsy --seed 108147 --fps 97 --s
             --restarts 1 --draw-every 5)
 
 # A newcomer plays from what the screen draws alone, and fails where the screen would lead a person astray. It finishes
-# levels 1, 2, 5, 6 and 10 so far; the others stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set, each for
+# levels 1, 2, 5, 6, 10 and 11 so far; the others stay listed but switched off until LUMORA_NEWCOMER_PLAYS is set, each for
 # the tool that still stops it.
 option(LUMORA_NEWCOMER_PLAYS "Run all of the newcomer's games among the tests" OFF)
 foreach(level RANGE 1 14)
@@ -61,6 +61,10 @@ if(NOT LUMORA_NEWCOMER_PLAYS)
         Play.Newcomer.Level3 Play.Newcomer.Level9 Play.Newcomer.Level12 # the eye patches
         Play.Newcomer.Level7 # the lip gloss
         Play.Newcomer.Level14 # the cover cushion
-        Play.Newcomer.Level11 # the dye comb
         PROPERTIES DISABLED TRUE)
 endif()
+
+# Games that once led the newcomer astray, kept as they were played.
+# The dye comb laid its first blob as the hint went on to the bowl; taking the hint's going on for a miss, the newcomer
+# then steered the comb by the hand that held it and never dipped it:
+lumora_play(Newcomer.Seed1DyeComb --level 11 --style newcomer --seed 1 --fps 30 --size 1080x2340)
