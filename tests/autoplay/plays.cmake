@@ -60,7 +60,7 @@ if(NOT LUMORA_NEWCOMER_PLAYS)
         Play.Newcomer.Level13 # the colour lenses
         Play.Newcomer.Level3 Play.Newcomer.Level9 Play.Newcomer.Level12 # the eye patches
         Play.Newcomer.Level7 # the lip gloss
-        Play.Newcomer.Level14 # the cover cushion
+        Play.Newcomer.Level14 # the lip gloss
         PROPERTIES DISABLED TRUE)
 endif()
 
