@@ -584,7 +584,11 @@ void Newcomer::Drag(float seconds) {
             // bar grow there was working, not being put down.
             if (Carries() && !workedThere_) {
                 drop_ = std::pair(at, Now());
-                if (hint_.restsAt) miss_ = std::pair(*hint_.restsAt, Now());
+                // Only a thing put down where the hint rests can have been brought there by the wrong end; a hint that
+                // went on elsewhere as it was brought took it, and points at the next thing.
+                if (hint_.restsAt && Near(at, *hint_.restsAt, kReachedHint * Width())) {
+                    miss_ = std::pair(*hint_.restsAt, Now());
+                }
             }
             Release();
             plan_ = {};

@@ -58,3 +58,8 @@ foreach(game Level1 Level2 Level3 Level4 Level5 Level6 Level7 Level8 Level9 Leve
     set_tests_properties(Play.NewcomerEverywhere.${game} PROPERTIES ENVIRONMENT "${LUMORA_TEST_ENVIRONMENT}" LABELS
                                                                     marathon)
 endforeach()
+
+# Games that once led the newcomer astray, kept as they were played.
+# The dye comb laid its first blob as the hint went on to the bowl; taking the hint's going on for a miss, the newcomer
+# then steered the comb by the hand that held it and never dipped it:
+lumora_play(Newcomer.Seed1DyeComb --level 11 --style newcomer --seed 1 --fps 30 --size 1080x2340)

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "autoplay/player.h"
+#include "autoplay/screen_view.h"
 #include "core/flow/flat_iron_hair_point.h"
 #include "core/flow/level_manager.h"
 #include "core/tools/color_disc.h"
@@ -151,16 +152,18 @@ Ref<Node> PartOfTheIron(Node& node, std::string_view name) {
     return nullptr;
 }
 
+/// The flat iron is in the player's hand and at work.
+bool Ironing() {
+    const Ref<ToolBase> tool =
+        LevelManager::instance && LevelManager::instance->roleItem ? Customer().usedTool() : nullptr;
+    return tool && tool->GetNode().Name() == "FlatIron" && tool->State() == ToolState::Using;
+}
+
 TEST(FlatIron, AHairPointUnderTheHingeIsIronedAsWellAsOneBetweenThePlates) {
     constexpr float kFrame = 1.0F / 60;
     Launched game({.firstLevel = 7, .size = {540, 960}});
     Player player{game};
-    const auto ironing = [] {
-        const Ref<ToolBase> tool =
-            LevelManager::instance && LevelManager::instance->roleItem ? Customer().usedTool() : nullptr;
-        return tool && tool->GetNode().Name() == "FlatIron" && tool->State() == ToolState::Using;
-    };
-    player.PlayUntil(ironing);
+    player.PlayUntil(Ironing);
     player.Wait(kFrame);
     Node& iron = Customer().usedTool()->GetNode();
     const Ref<Node> hinge = PartOfTheIron(iron, "Hinge");
@@ -193,6 +196,32 @@ TEST(FlatIron, AHairPointUnderTheHingeIsIronedAsWellAsOneBetweenThePlates) {
     finger.Lift();
     for (int i = 0; i < 150; ++i) game.Step(kFrame);
     EXPECT_EQ(iron.Get<ToolBase>()->State(), ToolState::Used);
+}
+
+/// The sorting layers of the headwear's pictures, each once.
+std::set<SortingLayer> LayersOf(const Headwear& headwear) {
+    std::set<SortingLayer> layers;
+    for (const auto& renderer : headwear.GetNode().GetAllInChildren<SpriteRenderer>()) layers.insert(renderer->layer);
+    return layers;
+}
+
+TEST(Headwear, ACrownSetAsideLiesUnderTheHandsAndIsTakenUpAgainOverThem) {
+    Salon salon(14, 3);
+    salon.player.PlayUntil(Ironing);
+    const Headwear& crown = *Customer().headwears.at(0);
+    ASSERT_EQ(crown.state(), HeadWearState::isRemove);
+    EXPECT_EQ(LayersOf(crown), std::set{SortingLayer::Tool});
+
+    // Lying on the table's edge, it is not taken for the tool that the hand carries.
+    const Vec2 seen = Camera::Main()->WorldToScreen(crown.GetNode().Position());
+    const ScreenView view = LookAtScreen();
+    ASSERT_FALSE(view.heldThings.empty());
+    for (const SeenHeld& thing : view.heldThings) {
+        EXPECT_GT(Distance(thing.rect.Centre(), seen), 0.1F * view.size.x) << "the crown is seen held";
+    }
+
+    salon.PlayTo("put back Hat");
+    EXPECT_EQ(LayersOf(crown), std::set{SortingLayer::UI});
 }
 
 TEST(Headwear, AHatPutBackBeforeTheNextTrayArrivesStillLeadsToTheDress) {

@@ -84,6 +84,8 @@ void Headwear::SetState(HeadWearState state) {
         case HeadWearState::isRemove:
             return OnTakenOff();
         case HeadWearState::puton:
+            // Taken up again, it is drawn over the tray and her as it was carried off.
+            SetSpriteLayer(GetNode(), SortingLayer::UI);
             return Offer();
         case HeadWearState::isPuton:
             return OnPutBack();
@@ -108,6 +110,9 @@ void Headwear::Offer() {
 void Headwear::OnTakenOff() {
     // Left on, the collider of an item that was set aside would take the presses meant for the tools.
     GetNode().Get<BoxCollider>()->SetEnabled(false);
+    // Set down beside the tray, it lies under the hands and the tool in hand, as the tray's tools do, and no longer
+    // looks like the thing that the hand is carrying.
+    SetSpriteLayer(GetNode(), SortingLayer::Tool);
     RequestDefaultView();
     isClothing ? Customer().EndClothing() : Customer().StartTool();
     PlaySound(&SourceBase::StickOn);
