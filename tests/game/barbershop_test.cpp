@@ -57,6 +57,7 @@ struct Barbershop : testing::Test {
         finger.MoveTo(finger.Position() + camera.WorldToScreen(point) - camera.WorldToScreen(tool->Tip()->Position()));
         game.Step(kFrame);
     }
+    bool HintShown() const { return tool->Hint() && tool->Hint()->GetNode().IsActive(); }
     static Ref<Node> Part(const std::string& path) { return core::CustomerParts().GetNode().Find(path); }
     static bool Shows(const std::string& path) { return Part(path)->IsActiveInScene(); }
 
@@ -126,16 +127,51 @@ TEST_F(Barbershop, TheBottleInHandIsPointedToItsSpotOnTheCheekUntilItIsThere) {
 
     finger.Lift();
     Run(2 * kFrame);
-    EXPECT_FALSE(tool->Hint());
-    EXPECT_FALSE(frame.IsShown()) << "the bottle is back on the table";
+    ASSERT_EQ(tool->State(), ToolState::Ready);
+    EXPECT_TRUE(pointed()) << "the bottle is back on the table, and waits to be taken to the cheek again";
     Press();
     Run(kPickUpSeconds);
     EXPECT_TRUE(pointed()) << "picked up again";
 
     JumpTo(spot->Position());
     ASSERT_EQ(tool->State(), ToolState::Using);
-    EXPECT_FALSE(tool->Hint());
+    EXPECT_FALSE(HintShown());
     EXPECT_FALSE(frame.IsShown());
+}
+
+TEST_F(Barbershop, TheUncappedTubeIsPointedToEachPimpleInTurn) {
+    PlayUpTo("AcneCream");
+    const auto framed = [&](int pimple) {
+        return Part("Face/Pimples/Pimple-" + std::to_string(pimple))->GetInChildren<DrawDashedLine>()->IsShown();
+    };
+    const auto pointsAt = [&](const std::string& spot) {
+        return HintShown() && Distance(tool->Hint()->Target(), Vec2(Part(spot)->Position())) < 0.1F;
+    };
+    Press();
+    Run(0.3F);
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Moving) << "lifted while the hands take the tube, the finger carried nothing";
+    EXPECT_FALSE(HintShown()) << "the cap is still on";
+    Run(kPickUpSeconds);
+    EXPECT_FALSE(tool->GetNode().Find("Cap")->IsActive());
+    EXPECT_TRUE(pointsAt("Face/Cream-l"));
+    EXPECT_TRUE(framed(1) && framed(2));
+
+    Press();
+    JumpTo(Part("Face/Cream-l")->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+    EXPECT_FALSE(framed(1));
+    EXPECT_TRUE(framed(2));
+    Run(3);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt("Face/Cream-r")) << "on to the other pimple";
+
+    finger.Lift();
+    Run(2 * kFrame);
+    ASSERT_EQ(tool->State(), ToolState::Ready);
+    EXPECT_TRUE(pointsAt("Face/Cream-l") && framed(1) && framed(2)) << "put back, the tube has both to do again";
 }
 
 TEST_F(Barbershop, TheBoardInHandFramesEachPlugAndTakesItFromAnywhereInsideItsFrame) {
