@@ -174,6 +174,26 @@ TEST_F(Barbershop, TheUncappedTubeIsPointedToEachPimpleInTurn) {
     EXPECT_TRUE(pointsAt("Face/Cream-l") && framed(1) && framed(2)) << "put back, the tube has both to do again";
 }
 
+TEST_F(Barbershop, TheBrushInHandIsPointedToEachBristlyBrowInTurn) {
+    PlayUpTo("Hairbrush");
+    const auto framed = [&](const std::string& brow) { return Part(brow)->GetInChildren<DrawDashedLine>()->IsShown(); };
+    const auto pointsAt = [&](const std::string& brow) {
+        return HintShown() && Distance(tool->Hint()->Target(), Vec2(Part(brow)->Position())) < 0.1F;
+    };
+    const std::string left = "BrowsBefore/BrowBefore-l", right = "BrowsBefore/BrowBefore-r";
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt(left) && framed(left) && framed(right));
+
+    JumpTo(Part(left)->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+    Run(3);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt(right) && framed(right)) << "on to the other brow";
+}
+
 TEST_F(Barbershop, TheBoardInHandFramesEachPlugAndTakesItFromAnywhereInsideItsFrame) {
     PlayUpTo("RubbingBoard");
     const Ref<Node> plug = Part("Face/Plugs/Plug-1");
