@@ -85,9 +85,9 @@ TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsStartsOver) {
     Press();
     Run(kPickUpSeconds);
     const Vec2 point = Part("Face/Cream-r")->Position();
-    JumpTo(point + Vec2(0.23F, 0));
+    JumpTo(point + Vec2(0.35F, 0));
     EXPECT_EQ(tool->State(), ToolState::Moving);
-    JumpTo(point + Vec2(0.17F, 0));
+    JumpTo(point + Vec2(0.29F, 0));
     Run(3);
     EXPECT_TRUE(Shows("Face/Cream-r"));
     EXPECT_THAT(tool->Goals(), ElementsAre(Part("Face/Cream-l")));

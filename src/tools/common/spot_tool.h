@@ -13,7 +13,9 @@ public:
     Refs<Node> Goals() const override { return State() == core::ToolState::Moving ? triggers : Refs<Node>(); }
 
 protected:
-    static constexpr float kReach = 0.2F;
+    /// As far as the dashed frame drawn round a spot, whose edges stand a tenth of a unit outside a 0.44 square: a tip
+    /// let go inside the frame, but further than a fifth of a unit from the spot's middle, used to be refused.
+    static constexpr float kReach = 0.32F;
     static constexpr float kDabSeconds = 1;
 
     /// A finger lifted before the tool has come to it carried nothing: the pick-up goes on.
