@@ -80,7 +80,7 @@ TEST_F(Barbershop, EveryToolLeavesItsChange) {
     EXPECT_TRUE(Part("Hair/Quiff")->Get<core::HairColor>()->DyeTheHair);
 }
 
-TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsStartsOver) {
+TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsKeepsTheOneDabbed) {
     PlayUpTo("AcneCream");
     Press();
     Run(kPickUpSeconds);
@@ -96,8 +96,9 @@ TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsStartsOver) {
     Run(2 * kFrame);
     EXPECT_EQ(tool->State(), ToolState::Ready);
     EXPECT_TRUE(tool->GetNode().Find("Cap")->IsActive());
+    EXPECT_TRUE(Shows("Face/Cream-r"));
     Press();
-    EXPECT_EQ(tool->Goals().size(), 2U);
+    EXPECT_THAT(tool->Goals(), ElementsAre(Part("Face/Cream-l")));
 }
 
 TEST_F(Barbershop, TheAutomaticPickUpDoesNotInterruptADab) {
@@ -171,7 +172,8 @@ TEST_F(Barbershop, TheUncappedTubeIsPointedToEachPimpleInTurn) {
     finger.Lift();
     Run(2 * kFrame);
     ASSERT_EQ(tool->State(), ToolState::Ready);
-    EXPECT_TRUE(pointsAt("Face/Cream-l") && framed(1) && framed(2)) << "put back, the tube has both to do again";
+    EXPECT_TRUE(pointsAt("Face/Cream-r") && framed(2)) << "put back, the tube has the other pimple still to do";
+    EXPECT_FALSE(framed(1));
 }
 
 TEST_F(Barbershop, TheBrushInHandIsPointedToEachBristlyBrowInTurn) {

@@ -36,7 +36,12 @@ void AcneCream::OnFirstFrame() {
 
 void AcneCream::OnReset() {
     SpotTool::OnReset();
-    triggers = {Skeleton().foam_left, Skeleton().foam_right};
+    // A pimple that has its cream keeps it, and is not asked for again when the tube is put back: the frame and the
+    // hint went back to a blob in plain sight, and a finger lifted after each dab never got to the end.
+    triggers.clear();
+    for (const Ref<Node>& spot : {Skeleton().foam_left, Skeleton().foam_right}) {
+        if (!spot->IsActive()) triggers.push_back(spot);
+    }
     MyReset();
 }
 
