@@ -217,6 +217,24 @@ TEST_F(Barbershop, TheBoardInHandFramesEachPlugAndTakesItFromAnywhereInsideItsFr
     EXPECT_FALSE(framed(*Part("Face/Plugs/Plug-2"))) << "the board is back on the table";
 }
 
+TEST_F(Barbershop, TheShearsInHandArePointedToTheSpotOfEachLockWhereTheyCut) {
+    PlayUpTo("Shears");
+    const auto pointsAt = [&](const std::string& dot) {
+        return HintShown() && Distance(tool->Hint()->Target(), Vec2(Part(dot)->Position())) < 0.1F;
+    };
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt("Hair/Snip-0")) << "the frame takes in the whole lock";
+
+    JumpTo(Part("Hair/Snip-0")->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+    Run(4);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt("Hair/Snip-1"));
+}
+
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
     PlayUpTo("Shears");
     Run(kPickUpSeconds);
