@@ -235,6 +235,28 @@ TEST_F(Barbershop, TheShearsInHandArePointedToTheSpotOfEachLockWhereTheyCut) {
     EXPECT_TRUE(pointsAt("Hair/Snip-1"));
 }
 
+TEST_F(Barbershop, TheIronInHandIsPointedToOnePointOfTheQuiffAfterAnother) {
+    PlayUpTo("ElectricIron");
+    const auto pointed = [&] {
+        return HintShown() && std::ranges::any_of(tool->Goals(), [&](const Ref<Node>& point) {
+                   return Distance(tool->Hint()->Target(), Vec2(point->Position())) < 0.1F;
+               });
+    };
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    ASSERT_EQ(tool->Goals().size(), 5U);
+    EXPECT_TRUE(pointed()) << "the frame takes in the whole quiff";
+    for (std::size_t left = 5; left > 1; --left) {
+        JumpTo(tool->Hint()->Target());
+        ASSERT_EQ(tool->Goals().size(), left - 1);
+        EXPECT_TRUE(pointed()) << "on to a point still to pass over";
+    }
+    JumpTo(tool->Hint()->Target());
+    EXPECT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+}
+
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
     PlayUpTo("Shears");
     Run(kPickUpSeconds);
