@@ -57,6 +57,7 @@ struct Barbershop : testing::Test {
         finger.MoveTo(finger.Position() + camera.WorldToScreen(point) - camera.WorldToScreen(tool->Tip()->Position()));
         game.Step(kFrame);
     }
+    bool HintShown() const { return tool->Hint() && tool->Hint()->GetNode().IsActive(); }
     static Ref<Node> Part(const std::string& path) { return core::CustomerParts().GetNode().Find(path); }
     static bool Shows(const std::string& path) { return Part(path)->IsActiveInScene(); }
 
@@ -79,14 +80,14 @@ TEST_F(Barbershop, EveryToolLeavesItsChange) {
     EXPECT_TRUE(Part("Hair/Quiff")->Get<core::HairColor>()->DyeTheHair);
 }
 
-TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsStartsOver) {
+TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsKeepsTheOneDabbed) {
     PlayUpTo("AcneCream");
     Press();
     Run(kPickUpSeconds);
     const Vec2 point = Part("Face/Cream-r")->Position();
-    JumpTo(point + Vec2(0.23F, 0));
+    JumpTo(point + Vec2(0.35F, 0));
     EXPECT_EQ(tool->State(), ToolState::Moving);
-    JumpTo(point + Vec2(0.17F, 0));
+    JumpTo(point + Vec2(0.29F, 0));
     Run(3);
     EXPECT_TRUE(Shows("Face/Cream-r"));
     EXPECT_THAT(tool->Goals(), ElementsAre(Part("Face/Cream-l")));
@@ -95,8 +96,9 @@ TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsStartsOver) {
     Run(2 * kFrame);
     EXPECT_EQ(tool->State(), ToolState::Ready);
     EXPECT_TRUE(tool->GetNode().Find("Cap")->IsActive());
+    EXPECT_TRUE(Shows("Face/Cream-r"));
     Press();
-    EXPECT_EQ(tool->Goals().size(), 2U);
+    EXPECT_THAT(tool->Goals(), ElementsAre(Part("Face/Cream-l")));
 }
 
 TEST_F(Barbershop, TheAutomaticPickUpDoesNotInterruptADab) {
@@ -126,16 +128,72 @@ TEST_F(Barbershop, TheBottleInHandIsPointedToItsSpotOnTheCheekUntilItIsThere) {
 
     finger.Lift();
     Run(2 * kFrame);
-    EXPECT_FALSE(tool->Hint());
-    EXPECT_FALSE(frame.IsShown()) << "the bottle is back on the table";
+    ASSERT_EQ(tool->State(), ToolState::Ready);
+    EXPECT_TRUE(pointed()) << "the bottle is back on the table, and waits to be taken to the cheek again";
     Press();
     Run(kPickUpSeconds);
     EXPECT_TRUE(pointed()) << "picked up again";
 
     JumpTo(spot->Position());
     ASSERT_EQ(tool->State(), ToolState::Using);
-    EXPECT_FALSE(tool->Hint());
+    EXPECT_FALSE(HintShown());
     EXPECT_FALSE(frame.IsShown());
+}
+
+TEST_F(Barbershop, TheUncappedTubeIsPointedToEachPimpleInTurn) {
+    PlayUpTo("AcneCream");
+    const auto framed = [&](int pimple) {
+        return Part("Face/Pimples/Pimple-" + std::to_string(pimple))->GetInChildren<DrawDashedLine>()->IsShown();
+    };
+    const auto pointsAt = [&](const std::string& spot) {
+        return HintShown() && Distance(tool->Hint()->Target(), Vec2(Part(spot)->Position())) < 0.1F;
+    };
+    Press();
+    Run(0.3F);
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Moving) << "lifted while the hands take the tube, the finger carried nothing";
+    EXPECT_FALSE(HintShown()) << "the cap is still on";
+    Run(kPickUpSeconds);
+    EXPECT_FALSE(tool->GetNode().Find("Cap")->IsActive());
+    EXPECT_TRUE(pointsAt("Face/Cream-l"));
+    EXPECT_TRUE(framed(1) && framed(2));
+
+    Press();
+    JumpTo(Part("Face/Cream-l")->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+    EXPECT_FALSE(framed(1));
+    EXPECT_TRUE(framed(2));
+    Run(3);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt("Face/Cream-r")) << "on to the other pimple";
+
+    finger.Lift();
+    Run(2 * kFrame);
+    ASSERT_EQ(tool->State(), ToolState::Ready);
+    EXPECT_TRUE(pointsAt("Face/Cream-r") && framed(2)) << "put back, the tube has the other pimple still to do";
+    EXPECT_FALSE(framed(1));
+}
+
+TEST_F(Barbershop, TheBrushInHandIsPointedToEachBristlyBrowInTurn) {
+    PlayUpTo("Hairbrush");
+    const auto framed = [&](const std::string& brow) { return Part(brow)->GetInChildren<DrawDashedLine>()->IsShown(); };
+    const auto pointsAt = [&](const std::string& brow) {
+        return HintShown() && Distance(tool->Hint()->Target(), Vec2(Part(brow)->Position())) < 0.1F;
+    };
+    const std::string left = "BrowsBefore/BrowBefore-l", right = "BrowsBefore/BrowBefore-r";
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt(left) && framed(left) && framed(right));
+
+    JumpTo(Part(left)->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+    Run(3);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt(right) && framed(right)) << "on to the other brow";
 }
 
 TEST_F(Barbershop, TheBoardInHandFramesEachPlugAndTakesItFromAnywhereInsideItsFrame) {
@@ -157,6 +215,46 @@ TEST_F(Barbershop, TheBoardInHandFramesEachPlugAndTakesItFromAnywhereInsideItsFr
     finger.Lift();
     Run(2 * kFrame);
     EXPECT_FALSE(framed(*Part("Face/Plugs/Plug-2"))) << "the board is back on the table";
+}
+
+TEST_F(Barbershop, TheShearsInHandArePointedToTheSpotOfEachLockWhereTheyCut) {
+    PlayUpTo("Shears");
+    const auto pointsAt = [&](const std::string& dot) {
+        return HintShown() && Distance(tool->Hint()->Target(), Vec2(Part(dot)->Position())) < 0.1F;
+    };
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt("Hair/Snip-0")) << "the frame takes in the whole lock";
+
+    JumpTo(Part("Hair/Snip-0")->Position());
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
+    Run(4);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_TRUE(pointsAt("Hair/Snip-1"));
+}
+
+TEST_F(Barbershop, TheIronInHandIsPointedToOnePointOfTheQuiffAfterAnother) {
+    PlayUpTo("ElectricIron");
+    const auto pointed = [&] {
+        return HintShown() && std::ranges::any_of(tool->Goals(), [&](const Ref<Node>& point) {
+                   return Distance(tool->Hint()->Target(), Vec2(point->Position())) < 0.1F;
+               });
+    };
+    Press();
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    ASSERT_EQ(tool->Goals().size(), 5U);
+    EXPECT_TRUE(pointed()) << "the frame takes in the whole quiff";
+    for (std::size_t left = 5; left > 1; --left) {
+        JumpTo(tool->Hint()->Target());
+        ASSERT_EQ(tool->Goals().size(), left - 1);
+        EXPECT_TRUE(pointed()) << "on to a point still to pass over";
+    }
+    JumpTo(tool->Hint()->Target());
+    EXPECT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(HintShown());
 }
 
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {

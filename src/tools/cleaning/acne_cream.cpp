@@ -1,5 +1,7 @@
 #include "tools/cleaning/acne_cream.h"
 
+#include <algorithm>
+
 #include "core/audio/source_base.h"
 #include "engine/scene/schema.h"
 #include "tools/cleaning/example_growing_root.h"
@@ -34,7 +36,12 @@ void AcneCream::OnFirstFrame() {
 
 void AcneCream::OnReset() {
     SpotTool::OnReset();
-    triggers = {Skeleton().foam_left, Skeleton().foam_right};
+    // A pimple that has its cream keeps it, and is not asked for again when the tube is put back: the frame and the
+    // hint went back to a blob in plain sight, and a finger lifted after each dab never got to the end.
+    triggers.clear();
+    for (const Ref<Node>& spot : {Skeleton().foam_left, Skeleton().foam_right}) {
+        if (!spot->IsActive()) triggers.push_back(spot);
+    }
     MyReset();
 }
 
@@ -45,14 +52,24 @@ void AcneCream::MyReset() {
     cap->SetActive(true);
 }
 
+Ref<Node> AcneCream::FramedPart(Ref<Node> spot) const {
+    const auto nearest =
+        std::ranges::min_element(args, {}, [&](const Ref<Node>& pimple) { return Distance(*pimple, *spot); });
+    return nearest != args.end() ? *nearest : spot;
+}
+
 void AcneCream::StateOnReady() {
     SpotTool::StateOnReady();
     SnapHome(Hand::Left);
     SnapHome(Hand::Right);
+    KeepPointing();
 }
 
 void AcneCream::StateOnMoving() {
-    if (LeaveSpot()) return;
+    if (LeaveSpot()) {
+        PointAtSpots();
+        return;
+    }
     SpotTool::StateOnMoving();
     MyReset();
     PickUp(Hand::Right, rightHandDot, false, {this, [this] { GraspCap(); }});
@@ -69,12 +86,16 @@ void AcneCream::PullCapOff() {
         SnapHome(Hand::Left);
         cap->SetActive(false);
         isPauseMove = false;
+        // Uncapped, the tube can go: the hint and the frames show where.
+        PointAtSpots();
     }));
 }
 
 void AcneCream::StateOnUsing() {
     SpotTool::StateOnUsing();
-    if (triggerTrans) Start(WaitTime());
+    if (!triggerTrans) return;
+    StopPointing({triggerTrans});
+    Start(WaitTime());
 }
 
 Routine AcneCream::LeaveMark() {
@@ -84,6 +105,7 @@ Routine AcneCream::LeaveMark() {
 
 void AcneCream::StateOnUsed() {
     SpotTool::StateOnUsed();
+    StopPointing({Skeleton().foam_left, Skeleton().foam_right});
     SnapHome(Hand::Left);
     SnapHome(Hand::Right);
     StartNextTool();

@@ -18,6 +18,8 @@ private:
     void StateOnUsed() override;
     void OnReset() override;
     Routine LeaveMark() override;
+    /// The pimple under the spot, which carries its frame.
+    Ref<Node> FramedPart(Ref<Node> spot) const override;
 
     /// Puts the cap back, which holds the tube still.
     void MyReset();

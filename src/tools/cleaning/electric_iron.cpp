@@ -1,7 +1,10 @@
 #include "tools/cleaning/electric_iron.h"
 
+#include <algorithm>
+
 #include "core/audio/source_base.h"
 #include "core/rig/draw_dashed_line.h"
+#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -43,17 +46,36 @@ void ElectricIron::StateOnMoving() {
     const auto slant = [this] {
         Turn(kSlant, {this, [this] { isPauseMove = false; }});
         DrawFrame(hair->GetNode());
+        PointAtTarget();
     };
     PickUp(Hand::Right, rightHandDot, true, {this, slant});
 }
 
+// The frame takes in the whole quiff, and nothing showed that the iron has to pass over some points of it: the hint
+// goes to one of them after another.
+void ElectricIron::PointAtTarget() {
+    if (targets.empty()) return;
+    const auto nearest =
+        std::ranges::min_element(targets, {}, [this](const Ref<Node>& target) { return Distance(*Tip(), *target); });
+    if (Hint()) {
+        Hint()->SetToolTip((*nearest)->Position(), true);
+    } else {
+        PointNewHint((*nearest)->Position());
+    }
+}
+
 void ElectricIron::TestTrigger() {
-    std::erase_if(targets, [this](Ref<Node> target) { return IsTipWithin(*target, kTargetReach); });
-    if (targets.empty()) StartWork();
+    const auto passed = std::erase_if(targets, [this](Ref<Node> target) { return IsTipWithin(*target, kTargetReach); });
+    if (targets.empty()) {
+        StartWork();
+    } else if (passed > 0) {
+        PointAtTarget();
+    }
 }
 
 void ElectricIron::StateOnUsing() {
     SpotTool::StateOnUsing();
+    HideHint();
     HideFrame(hair->GetNode());
     Start(WaitTime());
 }

@@ -22,6 +22,8 @@ private:
     void TestTrigger() override;
     void PlayDabSound() override;
     Routine LeaveMark() override;
+    /// Sends the hint to the point still to pass over that is nearest the plates.
+    void PointAtTarget();
 
     /// What the press hides.
     Ref<Node> trig;

@@ -28,7 +28,7 @@ void FaceWash::StateOnReady() {
     RequestLayoutPreset(kStudioView);
     triggerTrans = Cheek(Skeleton());
     triggers = {triggerTrans};
-    StopPointing();
+    KeepPointing();
 }
 
 void FaceWash::StateOnMoving() {
@@ -36,28 +36,21 @@ void FaceWash::StateOnMoving() {
     // Once the bottle is in hand, the hint and the frame show the spot on the cheek that it goes to.
     // A pick-up that ends after the bottle has reached the spot, or has been put back, points at nothing.
     PickUp(HoldingHand(), rightHandDot ? rightHandDot : leftHandDot, true, {this, [this] {
-                                                                                if (State() != ToolState::Moving)
-                                                                                    return;
-                                                                                DrawFrame(*triggerTrans);
-                                                                                PointNewHint(triggerTrans->Position());
+                                                                                if (State() == ToolState::Moving)
+                                                                                    PointAtSpots();
                                                                             }});
-}
-
-void FaceWash::StopPointing() {
-    HideFrame(*triggerTrans);
-    DestroyHint();
 }
 
 void FaceWash::StateOnUsing() {
     SpotTool::StateOnUsing();
-    StopPointing();
+    StopPointing({triggerTrans});
     HoldWithHand(HoldingHand(), dianDot, "dian_idle");
     Start(WaitTime());
 }
 
 void FaceWash::StateOnUsed() {
     SpotTool::StateOnUsed();
-    StopPointing();
+    StopPointing({Cheek(Skeleton())});
     Skeleton().ShowEffect(GetNode().Position());
     GlideHome(HoldingHand(), {this, StartNextTool});
 }

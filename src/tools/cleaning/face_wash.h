@@ -18,8 +18,6 @@ private:
 
     core::Hand HoldingHand() const { return rightHandDot ? core::Hand::Right : core::Hand::Left; }
     Ref<Node> Cheek(const core::CharacterSkeleton& skeleton) const;
-    /// Takes the hint and the frame off the cheek.
-    void StopPointing();
 
     /// Where the hand holds the bottle while it dabs.
     Ref<Node> dianDot;

@@ -1,5 +1,6 @@
 #include "tools/common/spot_tool.h"
 
+#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -15,12 +16,41 @@ void SpotTool::Check(ContentCheck& check) const {
     RequireStates(check, {"rightC", "Idle"});
 }
 
+void SpotTool::OnRelease() {
+    // Lifted during the hand's grasp, the wiggle or the uncapping, the tool went home and the whole pick-up began
+    // anew at the next touch, as often as the finger came up early.
+    const bool pickingUp = State() == ToolState::Moving && !triggerTrans && (!isCanDrag || isPauseMove);
+    if (!pickingUp) SkeletonTool::OnRelease();
+}
+
 void SpotTool::TestTrigger() {
     const auto spot = std::ranges::find_if(triggers, [this](Ref<Node> each) { return IsTipWithin(*each, kReach); });
     if (spot == triggers.end()) return;
     triggerTrans = *spot;
     triggers.erase(spot);
     StartWork();
+}
+
+void SpotTool::PointAtSpots() {
+    if (triggers.empty()) return;
+    for (const Ref<Node>& spot : triggers) DrawFrame(*FramedPart(spot));
+    // A hint that is there already shows up on the next spot at once. Gliding there from the last one, or coming anew
+    // from where hints come from, it seemed to rest a moment on the spot it was leaving.
+    if (Hint()) {
+        Hint()->SetToolTip(triggers.front()->Position(), true);
+    } else {
+        PointNewHint(triggers.front()->Position());
+    }
+}
+
+void SpotTool::KeepPointing() {
+    if (!Hint() || triggers.empty()) return;
+    PointAtSpots();
+}
+
+void SpotTool::StopPointing(const Refs<Node>& spots) {
+    for (const Ref<Node>& spot : spots) HideFrame(*FramedPart(spot));
+    HideHint();
 }
 
 bool SpotTool::LeaveSpot() {

@@ -41,21 +41,26 @@ void Hairbrush::OnReset() {
 void Hairbrush::StateOnReady() {
     SpotTool::StateOnReady();
     SnapHome(Hand::Right);
+    KeepPointing();
 }
 
 void Hairbrush::StateOnMoving() {
-    if (LeaveSpot()) return;
+    if (LeaveSpot()) {
+        PointAtSpots();
+        return;
+    }
     SpotTool::StateOnMoving();
+    // In hand, the brush is pointed to the first brow still bristly, and each of them is framed.
     const auto slant = [this] {
         ChangeSprite(false);
         Turn(kSlant);
-        for (const Ref<Node>& brow : triggers) DrawFrame(*brow);
+        PointAtSpots();
     };
     PickUp(Hand::Right, rightHandDot, false, {this, slant});
 }
 
 void Hairbrush::StateOnUsing() {
-    HideFrame(*triggerTrans);
+    StopPointing({triggerTrans});
     Start(WaitTime());
 }
 
@@ -71,6 +76,7 @@ Routine Hairbrush::LeaveMark() {
 
 void Hairbrush::StateOnUsed() {
     SpotTool::StateOnUsed();
+    StopPointing({Skeleton().eyebrow_left, Skeleton().eyebrow_right});
     GlideHome(rightHandDot ? Hand::Right : Hand::Left, {this, StartNextTool});
 }
 

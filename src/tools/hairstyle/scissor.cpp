@@ -3,6 +3,7 @@
 #include "core/events/action_tool.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/rig/input_unified.h"
+#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -95,8 +96,18 @@ void Scissor::Lift() {
     const auto slant = [this] {
         Turn(kSlant);
         DrawFrame(*Skeleton().leftHairTrans);
+        PointAtDot();
     };
     Sequence_Take(GetNode(), true, {this, slant});
+}
+
+// The frame takes in a whole lock, but the shears cut only at one spot of it: the hint shows which.
+void Scissor::PointAtDot() {
+    if (Hint()) {
+        Hint()->SetToolTip(triggerTrans->Position(), true);
+    } else {
+        PointNewHint(triggerTrans->Position());
+    }
 }
 
 void Scissor::OnDrag() {
@@ -105,6 +116,7 @@ void Scissor::OnDrag() {
 }
 
 void Scissor::StateOnUsing() {
+    HideHint();
     downSprite->layer = SortingLayer::Default;
     downSprite->order = kOrderCutting;
     Start(DoWork());
@@ -126,6 +138,7 @@ Routine Scissor::DoWork() {
     if (FindDot()) {
         SetState(ToolState::Moving);
         isPauseMove = false;
+        PointAtDot();
         co_return;
     }
     SetState(ToolState::Used);

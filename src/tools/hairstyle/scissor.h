@@ -26,6 +26,8 @@ private:
     /// Makes the current dot the trigger and frames its part. False when no dot is left.
     bool FindDot();
     void Lift();
+    /// Sends the hint to the current dot: at once, if it is there already.
+    void PointAtDot();
     Routine DoWork();
     Routine Approach();
     Routine MoveBeside(Vec4 anchors, Vec3 position, float degrees);
