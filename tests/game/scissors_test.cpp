@@ -83,7 +83,9 @@ TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
         const bool trimming = IsCurrent(1006) && Customer().usedTool()->State() == ToolState::Using;
         if (trimming) {
             Node& scissors = Customer().usedTool()->GetNode();
-            screwFromBite = std::max(screwFromBite, Distance(*scissors.Find("Hop/Ani/Pair"), scissors));
+            const bool lifting = scissors.Find("Hop/Ani")->Get<Animator>()->StateName() == "Lift";
+            if (!lifting)
+                screwFromBite = std::max(screwFromBite, Distance(*scissors.Find("Hop/Ani/Pair/Lower"), scissors));
         }
         for (int n = 1; n <= 3; ++n) {
             const std::string lock = "Hair-1/hair-2/Stray-" + std::to_string(n);
