@@ -584,7 +584,10 @@ void Newcomer::Drag(float seconds) {
             // bar grow there was working, not being put down.
             if (Carries() && !workedThere_) {
                 drop_ = std::pair(at, Now());
-                if (hint_.restsAt) miss_ = std::pair(*hint_.restsAt, Now());
+                // Put down elsewhere, as where the hint waited before it set out, it missed nothing that it shows.
+                if (hint_.restsAt && Near(at, *hint_.restsAt, kReachedHint * Width())) {
+                    miss_ = std::pair(*hint_.restsAt, Now());
+                }
             }
             Release();
             plan_ = {};
