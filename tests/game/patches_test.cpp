@@ -260,6 +260,21 @@ TEST_F(PluckedHair, AHairBroughtAnywhereOntoTheOpenPalmIsTaken) {
     EXPECT_EQ(plucker.State(), ToolState::Used);
 }
 
+TEST_F(PluckedHair, AFingerPutDownOnThePalmBringsTheHairThere) {
+    // Let go short of the hand, the tweezers wait where they are; a finger put down on the palm that the hint ends at,
+    // and held there, is followed by them, and the hand takes the hair.
+    play.Drag(tweezers, Vec2(hand.Position()) + Vec2(3, -2));
+    play.finger.Lift();
+    play.Run(1);
+    ASSERT_EQ(hair.Parent().Get(), &tweezers);
+    play.finger.Press(play.OnScreen(hand));
+    play.Run(1);
+    EXPECT_EQ(hair.Parent().Get(), &core::HandOf(core::Hand::Left).GetNode()) << "the tweezers stayed where they were";
+    play.finger.Lift();
+    play.Run(1.5F);
+    EXPECT_EQ(plucker.State(), ToolState::Used);
+}
+
 TEST(NoseStrip, LetGoShortOfTheNoseTheHintComesBack) {
     TakeOver play({.firstLevel = 1, .size = {540, 960}});
     const auto strip = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };

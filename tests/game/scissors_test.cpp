@@ -73,11 +73,20 @@ TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
     int cut = 0;
     std::set<std::string> ringedEarly;
     bool ringedWhileTrimming = false;
+    // The scissors cut where a player sees the open blades meet: the screw is brought to the ring, not a point of
+    // the blades that nothing marks.
+    float screwFromBite = 0;
     salon.player.PlayUntil([&] {
         if (Customer().usedTool()) {
             farthest = std::max(farthest, std::abs(Camera::Main()->GetNode().Position().x + 5.27F));
         }
         const bool trimming = IsCurrent(1006) && Customer().usedTool()->State() == ToolState::Using;
+        if (trimming) {
+            Node& scissors = Customer().usedTool()->GetNode();
+            const bool lifting = scissors.Find("Hop/Ani")->Get<Animator>()->StateName() == "Lift";
+            if (!lifting)
+                screwFromBite = std::max(screwFromBite, Distance(*scissors.Find("Hop/Ani/Pair/Lower"), scissors));
+        }
         for (int n = 1; n <= 3; ++n) {
             const std::string lock = "Hair-1/hair-2/Stray-" + std::to_string(n);
             if (!Hair(lock + "/Mark/Ring").IsActiveInScene()) continue;
@@ -95,6 +104,7 @@ TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
     EXPECT_THAT(ringedEarly, testing::IsEmpty())
         << "rings on her hair before the trimming scissors lead a player there";
     EXPECT_TRUE(ringedWhileTrimming) << "the trimming scissors show where to cut";
+    EXPECT_LT(screwFromBite, 0.1F) << "the trimming scissors bite away from their screw";
     EXPECT_EQ(cut, 3);
     EXPECT_FALSE(Hair("Hair-1").IsActiveInScene());
     EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());
