@@ -94,9 +94,12 @@ void CleansingWipe::JudgResult() {
 }
 
 void CleansingWipe::KeepHintOnDirt() {
-    const auto finished = [this](const PixelsInfo& stain) { return IsFinished(stain); };
-    const auto hinted =
-        std::ranges::find_if(pixelsInfos, [this](const PixelsInfo& stain) { return stain.OpSprite == hintedStain_; });
+    // What is left of a stain wiped this far is faint specks at its rim: to a player it is gone.
+    constexpr float kLooksWiped = 0.75F;
+    const auto finished = [](const PixelsInfo& stain) {
+        return static_cast<float>(stain.currentFilling) >= kLooksWiped * static_cast<float>(stain.AllFilling);
+    };
+    const auto hinted = std::ranges::find(pixelsInfos, hintedStain_, &PixelsInfo::OpSprite);
     if (hinted != pixelsInfos.end() && !finished(*hinted)) return;
     const auto left = std::ranges::find_if_not(pixelsInfos, finished);
     if (left == pixelsInfos.end()) return;

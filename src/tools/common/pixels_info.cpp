@@ -143,8 +143,10 @@ Int2 PixelsInfo::MostOpenPart(int split) const {
     const int height = main_tex->Height();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < AllCount; ++x) {
-            if (isOpen[static_cast<std::size_t>(y * width + x)] == 0) continue;
-            Part& part = parts[static_cast<std::size_t>(y * split / height * split + x * split / width)];
+            const int texel = y * width + x;
+            if (isOpen[static_cast<std::size_t>(texel)] == 0) continue;
+            const int inPart = y * split / height * split + x * split / width;
+            Part& part = parts[static_cast<std::size_t>(inPart)];
             ++part.open;
             part.sum += Int2(x, y);
         }
