@@ -66,8 +66,7 @@ if(NOT LUMORA_NEWCOMER_PLAYS)
         Play.Newcomer.Barbershop Play.NewcomerEverywhere.Barbershop # the electric iron, the spot cream, the shears
         Play.NewcomerEverywhere.Level3 Play.NewcomerEverywhere.Level7 # the lip gloss, in a wide window
         Play.NewcomerEverywhere.Level9 # the nose contour in a wide window, the brightening serum
-        Play.NewcomerEverywhere.Level13 # the tiara's way back, now and then
-        Play.NewcomerEverywhere.Level14 # the free cut, when its hint has gone and the buttons are what is left
+        Play.NewcomerEverywhere.Level14 # the free cut once only its buttons are left; the lip gloss
         PROPERTIES DISABLED TRUE)
 endif()
 
