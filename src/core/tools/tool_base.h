@@ -99,6 +99,9 @@ protected:
     void PointNewHint(Vec2 point);
     /// Sends the hint hand to the point, if there is one.
     void MoveHint(Vec2 point) const;
+    /// Puts the hint hand on the point at once, if there is one, and otherwise sends a new one there: one that glided
+    /// over from the last spot seemed to rest a moment on the spot it was leaving.
+    void HintAtOnce(Vec2 point);
     void HideHint() const;
     /// Hides the hint for as long as the tool or the hands need the spot, to be shown again by `ShowHintAgain`.
     void HintMakesWay() const;

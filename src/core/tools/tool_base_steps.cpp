@@ -46,6 +46,11 @@ void ToolBase::MoveHint(Vec2 point) const {
     if (tipHand) tipHand->SetToolTip(point);
 }
 
+void ToolBase::HintAtOnce(Vec2 point) {
+    if (!tipHand) return PointNewHint(point);
+    tipHand->SetToolTip(point, true);
+}
+
 void ToolBase::HideHint() const {
     hintMadeWay_ = false;
     if (tipHand) tipHand->GetNode().SetActive(false);

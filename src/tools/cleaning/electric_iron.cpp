@@ -4,7 +4,6 @@
 
 #include "core/audio/source_base.h"
 #include "core/rig/draw_dashed_line.h"
-#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -57,11 +56,7 @@ void ElectricIron::PointAtTarget() {
     if (targets.empty()) return;
     const auto nearest =
         std::ranges::min_element(targets, {}, [this](const Ref<Node>& target) { return Distance(*Tip(), *target); });
-    if (Hint()) {
-        Hint()->SetToolTip((*nearest)->Position(), true);
-    } else {
-        PointNewHint((*nearest)->Position());
-    }
+    HintAtOnce((*nearest)->Position());
 }
 
 void ElectricIron::TestTrigger() {

@@ -1,6 +1,5 @@
 #include "tools/common/spot_tool.h"
 
-#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -34,13 +33,7 @@ void SpotTool::TestTrigger() {
 void SpotTool::PointAtSpots() {
     if (triggers.empty()) return;
     for (const Ref<Node>& spot : triggers) DrawFrame(*FramedPart(spot));
-    // A hint that is there already shows up on the next spot at once. Gliding there from the last one, or coming anew
-    // from where hints come from, it seemed to rest a moment on the spot it was leaving.
-    if (Hint()) {
-        Hint()->SetToolTip(triggers.front()->Position(), true);
-    } else {
-        PointNewHint(triggers.front()->Position());
-    }
+    HintAtOnce(triggers.front()->Position());
 }
 
 void SpotTool::KeepPointing() {

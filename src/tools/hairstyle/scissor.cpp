@@ -3,7 +3,6 @@
 #include "core/events/action_tool.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/rig/input_unified.h"
-#include "core/tools/tool_tip_hand.h"
 #include "engine/scene/schema.h"
 
 namespace tools {
@@ -103,11 +102,7 @@ void Scissor::Lift() {
 
 // The frame takes in a whole lock, but the shears cut only at one spot of it: the hint shows which.
 void Scissor::PointAtDot() {
-    if (Hint()) {
-        Hint()->SetToolTip(triggerTrans->Position(), true);
-    } else {
-        PointNewHint(triggerTrans->Position());
-    }
+    HintAtOnce(triggerTrans->Position());
 }
 
 void Scissor::OnDrag() {
