@@ -74,5 +74,21 @@ TEST(Eyelashes, OneGloveOnTheBareEyeAsksForThePressThatBringsTheStrip) {
     }
 }
 
+// Taken from the tray, the box waits in hand for the press that brings the first strip out. A person who waits to be
+// shown what to do is shown it, on the eye where that strip goes, within the rise of the box.
+TEST(Eyelashes, TheBoxInHandShowsWhereToPressBeforeAnyPress) {
+    constexpr float kRiseSeconds = 1.5F;
+    constexpr float kStep = 1.0F / 30;
+    Launched game({.firstLevel = 1});
+    Player player(game);
+    auto& tweezers = dynamic_cast<tools::Eyelashes&>(*PlayUpTo(player, "Eyelashes"));
+    player.PlayUntil([&] { return tweezers.State() == ToolState::Moving; });
+    for (float waited = 0; waited < kRiseSeconds; waited += kStep) game.Step(kStep);
+    ASSERT_EQ(tweezers.State(), ToolState::Moving) << "nobody pressed";
+    ASSERT_TRUE(tweezers.Hint() && tweezers.Hint()->GetNode().IsActive());
+    EXPECT_EQ(GlovesDrawn(), 1U);
+    EXPECT_LT(Distance(tweezers.Hint()->Target(), CustomerParts().Eyelash.front()->Position()), 0.1F);
+}
+
 }  // namespace
 }  // namespace autoplay

@@ -58,6 +58,13 @@ void Eyelashes::StateOnMoving() {
     HoldWithHand(Hand::Right, rightDot.at(0), "work");
 }
 
+void Eyelashes::DelayOnMoving(bool Limit) {
+    CarryingTool::DelayOnMoving(Limit);
+    // The box waits in hand for the press that brings the first strip out: the one glove asks for it on the eye where
+    // that strip goes, as it does for every strip after.
+    if (!IsBottle()) PointNewHint(showLenses_.front()->Position());
+}
+
 void Eyelashes::OrOpenCover() const {
     SendHand(Hand::Left, rightHandDot);
 }
@@ -99,7 +106,7 @@ Routine Eyelashes::TakeFirstItem() {
     } else {
         // The strip comes out only while a finger is down. The one hint asks for that press where the strip is to go,
         // so that it glides onto the tweezers already at the eye.
-        PointNewHint(tarEyelash_->Position());
+        HintAtOnce(tarEyelash_->Position());
         co_await PullStripOut(rightDot.at(0));
     }
     isCanDrag = true;

@@ -24,6 +24,7 @@ private:
     void OnFrame() override;
     void StateOnReady() override;
     void StateOnMoving() override;
+    void DelayOnMoving(bool Limit) override;
     void StateOnUsing() override;
     void StateOnUsed() override;
 
