@@ -34,12 +34,18 @@ TEST(Scissors, TheLocksDropInTurnWhileHeldAndTheNeatHairReachesThePhoto) {
     salon.player.PlayUntil([] { return IsCurrent(1001); });
     const Animator& blades = *Customer().GetNode().Find("Trays/HairTray/Scissors/Hop/Ani")->Get<Animator>();
 
-    // With the finger up the clip stands still and nothing more is cut.
+    // With the finger up the clip stands still and nothing more is cut. The hint asks for the next press where the
+    // blades have got to, not on the lock already cut through.
     salon.player.PlayUntil([&] { return !Hair("Hair-1/hair-2/Cut-1").IsActive(); });
     const float cutSoFar = blades.NormalizedTime();
     salon.player.Wait(2);
     EXPECT_FLOAT_EQ(blades.NormalizedTime(), cutSoFar);
     EXPECT_TRUE(Hair("Hair-1/hair-2/Cut-2").IsActive());
+    const Ref<ToolBase> scissors = Customer().usedTool();
+    ASSERT_TRUE(scissors->Hint() && scissors->Hint()->GetNode().IsActive());
+    const Vec2 bite(blades.GetNode().Find("Travel")->Position());
+    EXPECT_LT(Distance(scissors->Hint()->Target(), bite), 0.1F);
+    EXPECT_GT(Distance(scissors->Hint()->Target(), Vec2(Hair("Hair-1/hair-2/Cut-1").Position())), 1.0F);
 
     std::vector<std::string> dropped;
     salon.player.PlayUntil([&] {

@@ -45,6 +45,7 @@ void scissors::StateOnReady() {
     hairObj_ = parts.getScissorsHair(attribution);
     if (parts.hairLine) hairLine = parts.hairLine;
     clickTime_ = 0;
+    bite_ = ToolAni->GetNode().Find("Travel");
     RestartToolAni();
 }
 
@@ -61,6 +62,7 @@ void scissors::StateOnUsing() {
     if (attribution == Attribution::Man) ToolAni->SetTrigger("ManWork");
     downSprite->layer = SortingLayer::Default;
     RequestCloseUp(kCloseUpSize, hairObj_.at(kWholeHair)->Position());
+    Start(MoveToTargetPoint(triggerTrans->Position()));
 }
 
 void scissors::OnFrame() {
@@ -68,6 +70,9 @@ void scissors::OnFrame() {
     if (State() != ToolState::Using) return;
     const bool held = RunToolAniWhileHeld(kCuttingSpeed);
     SwayHair(held);
+    // Cutting goes on from wherever a finger lifted it, so the hint asks for the next press where the blades are now,
+    // not on the lock that they were brought to, which may be cut through already.
+    if (Hint() && Hint()->GetNode().IsActive()) Hint()->SetToolTip(bite_->Position(), true);
     if (held && IsCuttingState(ToolAni->StateName())) ActionTool::UIAction().UI_AddBar(ToolAni->NormalizedTime(), 1, 0);
 }
 

@@ -35,6 +35,8 @@ private:
     Ref<Node> hairLine;
 
     Refs<Node> hairObj_;
+    /// Where the blades cut, which the cutting clip moves from lock to lock.
+    Ref<Node> bite_;
     std::size_t clickTime_ = 0;
 };
 
