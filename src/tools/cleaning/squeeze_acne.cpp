@@ -54,6 +54,7 @@ void SqueezeAcne::StateOnReady() {
 }
 
 void SqueezeAcne::StateOnUsing() {
+    liftedSinceStart_ = !InputUnified::IsTouching();
     Start(SqueezingState());
 }
 
@@ -91,8 +92,12 @@ Routine SqueezeAcne::Extrude(Ref<ExampleGrowingRoot> strand) {
     strandIsOut_ = false;
     strand->DoStart({this, [this] { strandIsOut_ = true; }});
     while (!strandIsOut_) {
-        strand->Pause(!InputUnified::IsTouching());
-        Pulse(InputUnified::IsTouching());
+        // A finger still down from the step before, which ended under it, squeezes nothing until it has lifted: the
+        // pimples pop only for a press that the player makes on them.
+        if (!InputUnified::IsTouching()) liftedSinceStart_ = true;
+        const bool squeezing = liftedSinceStart_ && InputUnified::IsTouching();
+        strand->Pause(!squeezing);
+        Pulse(squeezing);
         ReportProgress();
         co_await NextFrame();
     }
