@@ -45,6 +45,26 @@ TEST_F(Tale, ALineIsTypedACharacterAStepAndTakesNoTapUntilItHasStoodAMoment) {
     EXPECT_NE(text.GetText(), line);
 }
 
+// Both speakers' lines come in the one box below the stylist: the customer's point up to her.
+TEST_F(Tale, TheBoxPointsUpToTheCustomerOnlyWhileSheSpeaks) {
+    constexpr int kStepsToTypeALine = 400;
+    const Text& text = *Story().dialogText;
+    std::vector<bool> pointed;
+    std::string before;
+    for (int line = 0; line < 3; ++line) {
+        for (int step = 0; step < kStepsToTypeALine && (text.CharacterCount() == 0 || text.GetText() == before ||
+                                                        text.ShownCharacters() < text.CharacterCount());
+             ++step) {
+            game.Step(kFixedStep);
+        }
+        before = text.GetText();
+        pointed.push_back(Story().customerTail->IsActiveInScene());
+        player.Wait(0.6F);
+        TapScreen();
+    }
+    EXPECT_EQ(pointed, (std::vector<bool>{true, false, true})) << "level 1 has the customer, the stylist, the customer";
+}
+
 TEST_F(Tale, TheEndingRunsOnceWaitsWhereAPropAsksAndAwardsStars) {
     Story().PlotGround.at(0).gameObjects.at(0).isClickNext = true;
     player.PlayUntil([] { return static_cast<bool>(Customer().usedTool()); });

@@ -48,6 +48,7 @@ void PlotScript::Describe(Schema<PlotScript>& schema) {
     schema.Required("PlayerShadow", &PlotScript::PlayerShadow);
     schema.Required("CustomerObj", &PlotScript::CustomerObj);
     schema.Required("CustomerShadow", &PlotScript::CustomerShadow);
+    schema.Optional("customerTail", &PlotScript::customerTail);
     schema.Required("customerDot", &PlotScript::customerDot);
     schema.Optional("InsObj", &PlotScript::InsObj);
     schema.Optional("insDot", &PlotScript::insDot);
@@ -142,6 +143,7 @@ void PlotScript::ShowSpeaker(TalkCharacter speaker) {
     PlayerShadow->SetActive(!isPlayer);
     CustomerObj->SetActive(!isPlayer);
     CustomerShadow->SetActive(isPlayer);
+    SetActiveIfSet(customerTail, !isPlayer);
     Start(ZoomCharacter(PlayerObj, Vec3(isPlayer ? 1 : kListenerScale)));
     Start(ZoomCharacter(CustomerObj, Vec3(isPlayer ? kListenerScale : 1)));
 }

@@ -45,6 +45,8 @@ public:
     Ref<Node> PlayerShadow;
     Ref<Node> CustomerObj;
     Ref<Node> CustomerShadow;
+    /// Shown on the dialogue box while the customer speaks, so that her lines are not read as the stylist's.
+    Ref<Node> customerTail;
     /// The closing photo, which the right hand takes at `insDot` and which gathers its subjects under `poltControl`.
     Ref<Node> InsObj;
     Ref<Node> insDot;
