@@ -2,9 +2,7 @@
 
 #include "autoplay/player.h"
 #include "engine/graphics/camera.h"
-#include "engine/input/input.h"
 #include "play_up_to.h"
-#include "tools/cleaning/example_growing_root.h"
 #include "tools/common/texture_painter.h"
 
 namespace autoplay {
@@ -75,36 +73,6 @@ TEST(Squeezer, TheHintComesBackWhenTheFingerLiftsBeforeThePimpleIsDone) {
     game.Step(kFrame);
     ASSERT_EQ(squeezer->State(), ToolState::Using);
     EXPECT_TRUE(squeezer->Hint()->GetNode().IsActive());
-}
-
-// The wipe can end under a finger that is still rubbing. That press is the wipe's: the pimples wait for one of their
-// own, or a player who never pressed on them would see them all pop.
-TEST(Squeezer, AFingerStillDownFromTheWipeSqueezesNothingUntilItLifts) {
-    Launched game{{.firstLevel = 1, .fps = 60}};
-    Player player{game};
-    const Ref<ToolBase> wipe = PlayUpTo(player, "CleansingWipe");
-    player.PlayUntil([&] { return wipe->State() == ToolState::Used; });
-    Finger finger;
-    const Vec2 middle = Vec2(Global<engine::Screen>().size) * 0.5F;
-    finger.Press(middle);
-    const auto squeezed = [] {
-        float grown = 0;
-        for (const Ref<tools::ExampleGrowingRoot>& strand :
-             core::Customer().GetNode().GetAllInChildren<tools::ExampleGrowingRoot>()) {
-            grown += strand->rate;
-        }
-        return grown;
-    };
-    constexpr int kHeldFrames = 6 * 60;
-    for (int frame = 0; frame < kHeldFrames; ++frame) game.Step(kFrame);
-    ASSERT_EQ(core::Customer().usedTool()->Type().name, "SqueezeAcne");
-    EXPECT_EQ(squeezed(), 0) << "the press carried over from the wipe";
-    finger.Lift();
-    game.Step(kFrame);
-    finger.Press(middle);
-    for (int frame = 0; frame < 60; ++frame) game.Step(kFrame);
-    EXPECT_GT(squeezed(), 0) << "a press of its own squeezes";
-    finger.Lift();
 }
 
 }  // namespace

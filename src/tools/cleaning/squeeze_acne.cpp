@@ -54,7 +54,6 @@ void SqueezeAcne::StateOnReady() {
 }
 
 void SqueezeAcne::StateOnUsing() {
-    liftedSinceStart_ = !InputUnified::IsTouching();
     Start(SqueezingState());
 }
 
@@ -92,12 +91,8 @@ Routine SqueezeAcne::Extrude(Ref<ExampleGrowingRoot> strand) {
     strandIsOut_ = false;
     strand->DoStart({this, [this] { strandIsOut_ = true; }});
     while (!strandIsOut_) {
-        // A finger still down from the step before, which ended under it, squeezes nothing until it has lifted: the
-        // pimples pop only for a press that the player makes on them.
-        if (!InputUnified::IsTouching()) liftedSinceStart_ = true;
-        const bool squeezing = liftedSinceStart_ && InputUnified::IsTouching();
-        strand->Pause(!squeezing);
-        Pulse(squeezing);
+        strand->Pause(!InputUnified::IsTouching());
+        Pulse(InputUnified::IsTouching());
         ReportProgress();
         co_await NextFrame();
     }

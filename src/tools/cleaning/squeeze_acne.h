@@ -43,8 +43,6 @@ private:
     /// The strands of the current pimple.
     Refs<ExampleGrowingRoot> examples_;
     bool strandIsOut_ = false;
-    /// The finger has been up since the step began.
-    bool liftedSinceStart_ = false;
 };
 
 }  // namespace tools
