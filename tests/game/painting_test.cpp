@@ -6,14 +6,19 @@
 #include "core/flow/level_manager.h"
 #include "core/flow/role_item.h"
 #include "core/flow/role_sprite_path.h"
+#include "core/rig/camera_restricted_area.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/tools/tool_tip_hand.h"
+#include "core/ui/color_disc_script.h"
 #include "core/ui/game_panel.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "game/play_up_to.h"
 #include "tools/common/area_tool.h"
 #include "tools/common/texture_painter.h"
@@ -134,6 +139,35 @@ TEST(LipGloss, FramesTheLipsWhileThereIsPaintingLeft) {
     EXPECT_TRUE(frame.IsShown());
     player.PlayUntil([&] { return tool->State() == ToolState::Used; });
     EXPECT_FALSE(frame.IsShown());
+}
+
+// The palette comes up over the table. A gloss left down there, or let go of over the palette, would be hidden under it
+// with nothing to say where it went: it comes up above the palette, in a tall window and in a wide one.
+TEST(LipGloss, ComesUpFromUnderThePalette) {
+    for (const Int2 size : {Int2(540, 960), Int2(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        Launched game{{.firstLevel = 7, .fps = 30, .size = size}};
+        Player player{game};
+        const Ref<ToolBase> gloss = PlayUpTo(player, "DiyLipstick");
+        const Node& palette = UIManager::instance->gamePanel->colorDisc->GetNode();
+        player.PlayUntil([&] { return gloss->State() == ToolState::Using && palette.IsActive(); });
+        player.Wait(1);
+        const auto paletteTop = [&] {
+            const std::optional<Placement> placed = Placement::Of(palette);
+            return placed->OnScreen(placed->rect).max.y;
+        };
+        const auto onScreen = [&] { return Camera::Main()->WorldToScreen(gloss->Position()); };
+        ASSERT_GT(onScreen().y, paletteTop());
+        gloss->GetNode().SetPosition({Camera::Main()->ScreenToWorld(Vec2(onScreen().x, paletteTop() / 2)), -3});
+        player.Wait(1);
+        EXPECT_GT(onScreen().y, paletteTop());
+        EXPECT_LT(onScreen().y, static_cast<float>(size.y) * 0.8F) << "it stays clear of the buttons at the top";
+        player.PlayUntil([&] { return gloss->State() == ToolState::Used; });
+        player.Wait(1);
+        EXPECT_FALSE(
+            CameraRestrictedArea::IsCovered(Camera::Main()->ScreenToWorld(Vec2(Global<Screen>().size.x / 2, 1))))
+            << "the table is free again once the palette has gone";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Painting,

@@ -1,5 +1,6 @@
 #include "core/rig/camera_restricted_area.h"
 
+#include <optional>
 #include <sstream>
 
 #include "engine/graphics/camera.h"
@@ -18,11 +19,17 @@ constexpr float kButtonBarShare = 0.2F;
 /// The shares of its width at each side and of its height at the bottom that keep most of a resting tool in sight.
 constexpr float kSideShare = 0.15F;
 constexpr float kBottomShare = 0.1F;
+/// How far above a panel at the bottom a resting tool's working tip stays, so that the tool and its hand show.
+constexpr float kAboveCover = 1;
 
 struct Bounds {
     Vec3 cameraLeftDown{};
     Vec3 cameraRightTop{};
     Rect rest{};
+    /// The top of a panel along the bottom: in screen pixels as the panel tells it, and in the world once the view is
+    /// known.
+    float coverPixels = 0;
+    std::optional<float> coverTop;
     Vec3 mixArea{};
     Vec3 maxArea{};
     Vec3 mixPos{};
@@ -67,6 +74,16 @@ Vec2 CameraRestrictedArea::KeepAtRest(Vec2 point) {
     point.x = point.x > rest.max.x ? rest.max.x : std::max(point.x, rest.min.x);
     point.y = std::max(std::min(point.y, rest.max.y), rest.min.y);
     return point;
+}
+
+void CameraRestrictedArea::CoverBottom(float pixels) {
+    Global<Bounds>().coverPixels = pixels;
+    if (pixels <= 0) Global<Bounds>().coverTop.reset();
+}
+
+bool CameraRestrictedArea::IsCovered(Vec2 point) {
+    const auto& cover = Global<Bounds>().coverTop;
+    return cover && point.y < *cover;
 }
 
 Vec3 CameraRestrictedArea::mixArea() {
@@ -132,6 +149,11 @@ void CameraRestrictedArea::OnFrame() {
     const float side = std::max(kRightMargin, 2 * half.x * kSideShare);
     const float bottom = std::max(kBottomMargin, 2 * half.y * kBottomShare);
     bounds.rest = {centre - half + Vec2(side, bottom), centre + half - Vec2(side, 2 * half.y * kButtonBarShare)};
+    bounds.coverTop.reset();
+    if (bounds.coverPixels > 0) {
+        bounds.coverTop = centre.y - half.y + 2 * half.y * bounds.coverPixels / Global<Screen>().size.y;
+        bounds.rest.min.y = std::max(bounds.rest.min.y, *bounds.coverTop + kAboveCover);
+    }
     bounds.mixPos = {Vec2(bounds.mixArea) + half, 0};
     bounds.maxPos = {Vec2(bounds.maxArea) - half, 0};
 }

@@ -17,6 +17,11 @@ public:
     static Vec2 restRightTop();
     /// The point, moved into that part of the view if it lies outside; unchanged while there is no view yet.
     static Vec2 KeepAtRest(Vec2 point);
+    /// An interface panel that rises over the table, as the palette, covers the screen up to this height in pixels, or
+    /// 0 for none. A tool rests above it until it goes.
+    static void CoverBottom(float pixels);
+    /// Whether the point lies under that panel.
+    static bool IsCovered(Vec2 point);
     /// The corners of the area that the camera should stay in.
     static Vec3 mixArea();
     static Vec3 maxArea();

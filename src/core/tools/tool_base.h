@@ -76,6 +76,7 @@ protected:
     void OnPress() override;
     void OnDrag() override;
     void OnRelease() override;
+    void OnAfterFrame() override;
 
     virtual void StateOnDisable();
     virtual void StateOnReady();
@@ -166,6 +167,8 @@ private:
     Routine MoveTarget(bool Limit);
     /// Glides to the finger's carrying place, following the finger as it goes; dragging waits for it.
     Routine CatchUpWithFinger();
+    /// Glides out from under a panel that covers it.
+    Routine ComeIntoSight();
     /// Where a carried tool is held: a little above the finger, so that the finger does not hide it.
     static Vec2 PlaceAboveFinger();
     Vec2 LimitGlide(Vec2 target) const;

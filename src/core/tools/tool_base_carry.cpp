@@ -1,5 +1,6 @@
 // How a tool moves: under the finger, and in its glides.
 #include "core/rig/camera_restricted_area.h"
+#include "core/rig/input_unified.h"
 #include "core/rig/touch_operating_system.h"
 #include "core/tools/tool_base.h"
 #include "engine/graphics/camera.h"
@@ -46,6 +47,14 @@ void ToolBase::OnRelease() {
     if (!EasyMode) SetActiveIfSet(toolRange, false);
     // Let go of short of it, the tool waits for the player, and the hint says where to take it.
     ShowHintAgain();
+}
+
+void ToolBase::OnAfterFrame() {
+    // A panel that comes up over the table, as the palette, would hide a tool that still waits there or that is let go
+    // of over it: the tool comes up into sight, unless a finger on the world holds it there.
+    const bool held = Global<Input>().IsPointerHeld() && !InputUnified::IsOverUI();
+    if (!IsCarried(state_) || EasyMode || isToolEnable || IeDelayMove || held) return;
+    if (CameraRestrictedArea::IsCovered(Position())) Start(ComeIntoSight());
 }
 
 void ToolBase::OnDrag() {
@@ -110,6 +119,16 @@ Routine ToolBase::CatchUpWithFinger() {
     // The finger may still be moving: the tool heads for where it is at each step.
     while (IsCarried(state_) && Distance(Position(), PlaceAboveFinger()) > kToFinger.arrival) {
         SnapTo(Lerp(Position(), PlaceAboveFinger(), kFixedStep * kToFinger.rate));
+        co_await FixedStep();
+    }
+    IeDelayMove = false;
+}
+
+Routine ToolBase::ComeIntoSight() {
+    IeDelayMove = true;
+    const Vec2 target = CameraRestrictedArea::KeepAtRest(Position());
+    while (IsCarried(state_) && Distance(Position(), target) > kToFinger.arrival) {
+        SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
         co_await FixedStep();
     }
     IeDelayMove = false;

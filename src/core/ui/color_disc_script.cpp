@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/rig/camera_restricted_area.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/placement.h"
 
 namespace core {
 namespace {
@@ -59,6 +61,10 @@ Ref<Node> ColorDiscScript::RandomUnlockColor() {
 }
 
 void ColorDiscScript::OnFrame() {
+    // The palette lies over the table and whatever is on it: a tool waits above it.
+    if (const auto placement = Placement::Of(GetNode())) {
+        CameraRestrictedArea::CoverBottom(placement->OnScreen(placement->rect).max.y);
+    }
     if (!TipsObj->GetNode().IsActive() || TipsSprite.empty()) return;
     if (tipsTime > 0) {
         tipsTime -= DeltaTime();
@@ -67,6 +73,10 @@ void ColorDiscScript::OnFrame() {
     TipsObj->sprite = TipsSprite[tipsId];
     tipsId = (tipsId + 1) % TipsSprite.size();
     tipsTime = kHintPictureSeconds;
+}
+
+void ColorDiscScript::OnDisable() {
+    CameraRestrictedArea::CoverBottom(0);
 }
 
 void ColorDiscScript::HideMarkers() {

@@ -27,6 +27,7 @@ public:
 private:
     void OnFirstFrame() override { GetNode().SetActive(false); }
     void OnFrame() override;
+    void OnDisable() override;
     void HideMarkers();
 
     Ref<Image> TipsObj;
