@@ -2,8 +2,11 @@
 
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
+#include "core/ui/game_panel.h"
+#include "core/ui/ui_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/slicing/slicer.h"
+#include "engine/ui/image.h"
 #include "tools/hairstyle/diy_scissors.h"
 
 namespace autoplay {
@@ -35,13 +38,13 @@ struct FreeCut : testing::Test {
         return texels;
     }
 
-    /// Right across the hair, this far above the guide line.
-    void Draw(float height) {
+    /// Right across the hair, this far above the guide line, or only as far to either side of her middle.
+    void Draw(float height, int reach = 5) {
         const auto at = [height](int x) {
             return Camera::Main()->WorldToScreen(Vec2(CustomerParts().hairLine->Position()) + Vec2(x, height));
         };
-        finger.Press(at(-5));
-        for (int x = -5; x <= 5; ++x) {
+        finger.Press(at(-reach));
+        for (int x = -reach; x <= reach; ++x) {
             finger.MoveTo(at(x));
             game.Step(kFrame);
         }
@@ -76,6 +79,38 @@ TEST_F(FreeCut, CutsOnceTheScissorsHaveTravelledAndResetBringsEverythingBack) {
     EXPECT_FALSE(Blade().pause) << "a press on the interface starts no path";
     player.Press("Cut");
     EXPECT_EQ(scissors->State(), ToolState::Using);
+}
+
+// The free cut has no end of its own, so the bar tells when it counts: full once hair has come off, when the done
+// button is what is left to press, and gone again when Reset brings the whole style back. A path that took nothing off
+// leaves no bar, and the hint shows again how to cut.
+TEST_F(FreeCut, TheBarFillsOnceHairComesOffAndOtherwiseTheHintShowsHowToCut) {
+    const gamePanel& panel = *UIManager::instance->gamePanel;
+    const auto hints = [this] { return scissors->Hint() && scissors->Hint()->GetNode().IsActive(); };
+    ASSERT_TRUE(hints());
+    EXPECT_FALSE(panel.barObj->IsActive());
+
+    Draw(4, 1);
+    EXPECT_FALSE(hints()) << "the hint goes as the scissors set off";
+    player.Wait(4);
+    EXPECT_EQ(Hair(), whole) << "a path across her face cuts nothing";
+    EXPECT_FALSE(panel.barObj->IsActive());
+    EXPECT_TRUE(hints());
+
+    Draw(0);
+    player.Wait(4);
+    ASSERT_LT(Hair(), whole);
+    EXPECT_TRUE(panel.barObj->IsActive());
+    EXPECT_FLOAT_EQ(panel.barImage->fillAmount, 1);
+    EXPECT_TRUE(panel.SucBut->GetNode().IsActive());
+    EXPECT_FALSE(hints());
+    Draw(4, 1);
+    player.Wait(4);
+    EXPECT_FLOAT_EQ(panel.barImage->fillAmount, 1) << "what was cut stays cut";
+    EXPECT_FALSE(hints());
+
+    player.Press("Undo");
+    EXPECT_FALSE(panel.barObj->IsActive());
 }
 
 TEST_F(FreeCut, ResetAndDoneAreSafeWhileTheScissorsTravel) {

@@ -30,14 +30,14 @@ void Sliceable::OnEnable() {
     OwnPicture();
 }
 
-void Sliceable::Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path) {
-    if (stack.empty()) return;
+bool Sliceable::Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path) {
+    if (stack.empty()) return false;
     std::vector<PlacedBitmap> pictures;
     for (const Ref<Sliceable>& layer : stack) {
         pictures.push_back({&layer->OwnPicture().Pixels(), layer->GetNode().Get<SpriteRenderer>()->Bounds()});
     }
     const CutMap map(pictures, path, {stack.front()->root->Position(), stack.front()->rootRadius});
-    if (!map.CutsAnything()) return;
+    if (!map.CutsAnything()) return false;
 
     for (const Ref<Sliceable>& layer : stack) {
         const Rect bounds = layer->GetNode().Get<SpriteRenderer>()->Bounds();
@@ -48,6 +48,7 @@ void Sliceable::Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path) {
         for (CutMap::Offcut& offcut : map.Separate(texels, bounds)) layer->Drop(std::move(offcut), reduction);
         picture.Apply();
     }
+    return true;
 }
 
 Texture& Sliceable::OwnPicture() {

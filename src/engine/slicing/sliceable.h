@@ -19,7 +19,8 @@ public:
     void OnEnable() override;
 
     /// Cuts the sprites as one thing, held by the first one's root. What comes loose falls, fades and is destroyed.
-    static void Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path);
+    /// Says whether anything came loose.
+    static bool Cut(const Refs<Sliceable>& stack, std::span<const Vec2> path);
 
 private:
     Texture& OwnPicture();

@@ -39,11 +39,12 @@ void Slicer::Extend(Vec2 finger) {
     line->points.emplace_back(finger, 0);
 }
 
-void Slicer::slicingComplex() {
+bool Slicer::slicingComplex() {
     Refs<Sliceable> stack = World::Current().Scene().GetAllInChildren<Sliceable>();
     std::erase_if(stack, [](Ref<Sliceable> layer) { return !layer->IsRunning(); });
-    Sliceable::Cut(stack, path_);
+    const bool cut = Sliceable::Cut(stack, path_);
     Forget();
+    return cut;
 }
 
 void Slicer::Forget() {

@@ -15,8 +15,9 @@ public:
 
     static void Describe(Schema<Slicer>& schema);
 
-    /// Cuts every running `Sliceable` along the path, forgets the path and clears `pause`.
-    void slicingComplex();
+    /// Cuts every running `Sliceable` along the path, forgets the path and clears `pause`. Says whether anything came
+    /// loose.
+    bool slicingComplex();
 
     /// A drawn path waits to be cut. No input is taken meanwhile.
     bool pause = false;

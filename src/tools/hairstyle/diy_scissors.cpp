@@ -94,11 +94,18 @@ void DiyScissors::RestoreHair() {
     LogInfo("创建SlicerObjParent");
     CloneHair();
     if (SlicerObjParent) Customer().ShowEffect(SlicerObjParent->Position());
+    // The whole style is back, and nothing is cut any more.
+    hairCut_ = false;
+    HideProgress();
 }
 
 void DiyScissors::DelayOnMoving(bool Limit) {
     CuttingTool::DelayOnMoving(Limit);
     SetState(ToolState::Using);
+    ShowHowToCut();
+}
+
+void DiyScissors::ShowHowToCut() {
     DestroyHint();
     tipHand = ToolTipHand::Make();
     tipHand->SetToolTip(kHintFrom, kHintTo, true);
@@ -126,8 +133,14 @@ Routine DiyScissors::StartMoveScissors() {
     co_await Until([this] { return !IeDelayMove; });
     co_await Follow(LevelSlicer().complexPairs);
     ToolAni->SetBool("Work", false);
-    LevelSlicer().slicingComplex();
+    // Hair that came off is the work done: the bar says so, and the done button is what is left to press. Paths that
+    // took nothing off leave the hair as it was, and the scissors show again how to cut.
+    if (LevelSlicer().slicingComplex()) {
+        hairCut_ = true;
+        ActionTool::UIAction().UI_AddBar(1, 1, 0);
+    }
     co_await ReturnHome();
+    if (!hairCut_) ShowHowToCut();
     MoveScissor = false;
 }
 

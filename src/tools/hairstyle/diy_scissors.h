@@ -26,6 +26,8 @@ private:
     void CloneHair();
     void HideHairObj();
     void RestoreHair();
+    /// The hint draws a path across the hair, over and over.
+    void ShowHowToCut();
     Routine StartMoveScissors();
     Routine Follow(std::vector<Vec2> path);
     Routine ReturnHome();
@@ -39,6 +41,8 @@ private:
     Ref<Node> SlicerObjParent;
     /// Suggests where to cut.
     Ref<Node> hairLine;
+    /// Some of the style has come off since it was last whole.
+    bool hairCut_ = false;
 };
 
 }  // namespace tools
