@@ -170,6 +170,54 @@ TEST(LipGloss, ComesUpFromUnderThePalette) {
     }
 }
 
+// The open texels of a painted sprite within a ninth of the picture of where a point of the world lies on it.
+int OpenAbout(const tools::PixelsInfo& sprite, Vec2 at) {
+    const Vec2 size = sprite.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
+    const Vec2 texels = sprite.main_tex->Size();
+    const Int2 centre((at - Vec2(sprite.OpSprite->Position()) + size / 2.0F) * texels / size);
+    const int reach = sprite.main_tex->Width() / 9;
+    int open = 0;
+    for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
+        for (int x = centre.x - reach; x <= centre.x + reach; ++x) open += sprite.IsOpen({x, y}) ? 1 : 0;
+    }
+    return open;
+}
+
+/// Plays on until the painting tool is done, and counts how often its hint moved meanwhile: each time to where more of
+/// its sprite of this index is open.
+int HintMovesToMoreOpen(Player& player, const ToolBase& tool, std::size_t sprite) {
+    const auto& painter = dynamic_cast<const tools::TexturePainter&>(tool);
+    const auto openAbout = [&](Vec2 at) { return OpenAbout(painter.Stains().at(sprite), at); };
+    std::optional<Vec2> first;
+    int moves = 0;
+    player.PlayUntil([&] {
+        if (tool.State() != ToolState::Using || !tool.Hint() || painter.Stains().size() <= sprite) {
+            return tool.State() == ToolState::Used;
+        }
+        const Vec2 target = tool.Hint()->Target();
+        if (!first) first = target;
+        if (Distance(target, *first) > 0.1F) {
+            ++moves;
+            EXPECT_GT(openAbout(target), openAbout(*first));
+            first = target;
+        }
+        return false;
+    });
+    return moves;
+}
+
+// The last of the gloss's bar is strips of bare lip in a cream that is hard to tell from her teeth, worst in a wide
+// window where the lips are drawn small: nearly done, the hint moves from the middle of the lips to where more is left.
+TEST(LipGloss, NearlyDoneItPointsWhereMostLipIsLeft) {
+    for (const int level : {3, 14}) {
+        SCOPED_TRACE(level);
+        Launched game({.firstLevel = level, .fps = 30, .size = {1280, 720}});
+        Player player(game);
+        const Ref<ToolBase> gloss = PlayUpTo(player, "DiyLipstick");
+        EXPECT_GT(HintMovesToMoreOpen(player, *gloss, 1), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tools, Painting,
                          testing::Values(PaintingTool{1, "CleansingWipe"}, PaintingTool{2, "airCushion"},
                                          PaintingTool{3, "DiyLipstick"}, PaintingTool{4, "EyebrowPencil"},
@@ -257,34 +305,7 @@ TEST(CushionFoundation, NearlyDoneItPointsWhereMostSkinIsLeft) {
     Launched game({.firstLevel = 2, .fps = 30});
     Player player(game);
     const Ref<ToolBase> cushion = PlayUpTo(player, "airCushion");
-    const auto& painter = dynamic_cast<const tools::TexturePainter&>(*cushion);
-    // The open texels within a ninth of the picture of where a point of the world lies on it.
-    const auto openAbout = [&](Vec2 at) {
-        const tools::PixelsInfo& skin = painter.Stains().at(0);
-        const Vec2 size = skin.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
-        const Vec2 texels = skin.main_tex->Size();
-        const Int2 centre((at - Vec2(skin.OpSprite->Position()) + size / 2.0F) * texels / size);
-        const int reach = skin.main_tex->Width() / 9;
-        int open = 0;
-        for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
-            for (int x = centre.x - reach; x <= centre.x + reach; ++x) open += skin.IsOpen({x, y}) ? 1 : 0;
-        }
-        return open;
-    };
-    std::optional<Vec2> first;
-    int moves = 0;
-    player.PlayUntil([&] {
-        if (cushion->State() != ToolState::Using || !cushion->Hint()) return cushion->State() == ToolState::Used;
-        const Vec2 target = cushion->Hint()->Target();
-        if (!first) first = target;
-        if (Distance(target, *first) > 0.1F) {
-            ++moves;
-            EXPECT_GT(openAbout(target), openAbout(*first));
-            first = target;
-        }
-        return false;
-    });
-    EXPECT_GT(moves, 0);
+    EXPECT_GT(HintMovesToMoreOpen(player, *cushion, 0), 0);
 }
 
 // The palette's painting never ends by itself: once both lids have colour enough, the bar is full and the hint and the

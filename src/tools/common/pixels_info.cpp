@@ -1,5 +1,6 @@
 #include "tools/common/pixels_info.h"
 
+#include "engine/graphics/sprite_renderer.h"
 #include "tools/common/texel_rules.h"
 
 namespace tools {
@@ -153,6 +154,12 @@ Int2 PixelsInfo::MostOpenPart(int split) const {
     }
     const Part& most = *std::ranges::max_element(parts, {}, &Part::open);
     return most.open == 0 ? Int2(width / 2, height / 2) : most.sum / most.open;
+}
+
+Vec2 PixelsInfo::MostOpenSpot(int split) const {
+    const Vec2 size = OpSprite->Get<SpriteRenderer>()->Bounds().Size();
+    const Vec2 texel(MostOpenPart(split));
+    return Vec2(OpSprite->Position()) - size / 2.0F + texel * size / Vec2(main_tex->Size());
 }
 
 std::size_t PixelsInfo::RecordBytes() const {

@@ -66,6 +66,8 @@ public:
     /// Of the picture cut into `split` × `split` parts, the middle of the open texels in the part with the most of
     /// them.
     Int2 MostOpenPart(int split) const;
+    /// That texel's place in the world.
+    Vec2 MostOpenSpot(int split) const;
     /// The memory that the records take, as they are: compressed or not.
     std::size_t RecordBytes() const;
 

@@ -182,9 +182,7 @@ void airCushion::PointAtBareSkin() {
     if (done < kNearlyFull * kPainting.CompleteSchedule * all) return;
     const PixelsInfo& stain = *std::ranges::max_element(
         pixelsInfos, {}, [](const PixelsInfo& each) { return each.AllFilling - each.currentFilling; });
-    const Vec2 size = stain.OpSprite->Get<SpriteRenderer>()->Bounds().Size();
-    const Vec2 texel(stain.MostOpenPart(kParts));
-    const Vec2 at = Vec2(stain.OpSprite->Position()) - size / 2.0F + texel * size / Vec2(stain.main_tex->Size());
+    const Vec2 at = stain.MostOpenSpot(kParts);
     if (Hint() && Distance(Hint()->Target(), at) > kMovesOn) MoveHint(at);
 }
 

@@ -83,9 +83,22 @@ void DiyLipstick::HideLipsFrame() const {
     if (const auto frame = MouseObj->Get<DrawDashedLine>()) frame->OnHide();
 }
 
+// What is left of the last of the lips is a strip here and there, in a cream that is hard to tell from her teeth: once
+// the bar is nearly full, the hint shows where most of it lies.
+void DiyLipstick::PointAtBareLips(const PixelsInfo& gloss) const {
+    constexpr float kNearlyFull = 0.75F;
+    constexpr int kParts = 4;
+    constexpr float kMovesOn = 0.3F;
+    const auto filled = static_cast<float>(gloss.currentFilling);
+    if (filled < kNearlyFull * kPainting.CompleteSchedule * static_cast<float>(gloss.AllFilling)) return;
+    const Vec2 at = gloss.MostOpenSpot(kParts);
+    if (Hint() && Distance(Hint()->Target(), at) > kMovesOn) MoveHint(at);
+}
+
 void DiyLipstick::JudgResult() {
     PixelsInfo& gloss = pixelsInfos.at(kGloss);
-    if (gloss.isComplete || !gloss.IsRecorded() || !MeasureProgress({&gloss, 1})) return;
+    if (gloss.isComplete || !gloss.IsRecorded()) return;
+    if (!MeasureProgress({&gloss, 1})) return PointAtBareLips(gloss);
     gloss.isComplete = true;
     defaultMouse().Dirt->SetActive(false);
     gloss.Restore();

@@ -28,6 +28,7 @@ private:
     void OnRecorded() override;
     void OnPrepared() override;
     void JudgResult() override;
+    void PointAtBareLips(const PixelsInfo& gloss) const;
     void OnDone();
     void HideLipsFrame() const;
 
