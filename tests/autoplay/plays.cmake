@@ -64,7 +64,6 @@ option(LUMORA_NEWCOMER_PLAYS "Run all of the newcomer's games among the tests" O
 if(NOT LUMORA_NEWCOMER_PLAYS)
     set_tests_properties(
         Play.Newcomer.Barbershop Play.NewcomerEverywhere.Barbershop # the electric iron, the spot cream, the shears
-        Play.NewcomerEverywhere.Level9 # the nose contour in a wide window, the brightening serum
         PROPERTIES DISABLED TRUE)
 endif()
 
@@ -72,3 +71,7 @@ endif()
 # The dye comb laid its first blob as the hint went on to the bowl; taking the hint's going on for a miss, the newcomer
 # then steered the comb by the hand that held it and never dipped it:
 lumora_play(Newcomer.Seed1DyeComb --level 11 --style newcomer --seed 1 --fps 30 --size 1080x2340)
+# The serum's pad glided on past the sallow patch that it had begun to pat, and stayed there working at nothing:
+lumora_play(Newcomer.Seed903Serum --level 9 --style newcomer --seed 903 --fps 60 --size 540x960)
+# The rings on the nose reached well past where the contour brush works, and in a wide window rubbing them took long:
+lumora_play(Newcomer.Seed917NoseContour --level 9 --style newcomer --seed 917 --fps 30 --size 1280x720)

@@ -3,6 +3,7 @@
 
 #include "autoplay/finger.h"
 #include "autoplay/player.h"
+#include "autoplay/screen_view.h"
 #include "core/flow/level_manager.h"
 #include "core/rig/draw_dashed_line.h"
 #include "core/tools/color_disc.h"
@@ -10,6 +11,7 @@
 #include "core/tools/tool_tip_hand.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
@@ -41,6 +43,34 @@ TEST(NoseShadow, WorksOneSideOfTheNoseAtATimeAndFinishes) {
     });
     EXPECT_EQ(bothAtOnce, 0);
     for (const Ref<Node>& side : sides) EXPECT_TRUE(side->IsActive()) << side->Name();
+}
+
+// No hint shows the way on the nose, only a dashed ring on each side of it, and a person works anywhere inside a ring:
+// the brush has to work there, at the ring's middle and towards its rim on every side, at every shape of screen.
+TEST(NoseShadow, TheBrushWorksAnywhereInsideTheRingsOnTheNose) {
+    for (const Int2 size : {Int2(540, 960), Int2(540, 720), Int2(1080, 2340)}) {
+        Launched game({.firstLevel = 9, .fps = 30, .size = size});
+        Player player(game);
+        const Ref<ToolBase> brush = PlayUpTo(player, "NasalShadow");
+        player.PlayUntil([&] { return brush->State() == ToolState::Using && !brush->IsDragBlocked(); });
+        const ScreenView view = LookAtScreen();
+        ASSERT_EQ(view.frames.size(), 2U);
+        const Refs<Node> sides = CustomerParts().getEyeShadow(0);
+        std::vector<Vec2> spots;
+        for (const Rect& ring : view.frames) {
+            const Vec2 half = ring.Size() / 2.0F;
+            for (const Vec2 towards : {Vec2(0), Vec2(0.7F, 0), Vec2(-0.7F, 0), Vec2(0, 0.7F), Vec2(0, -0.7F)}) {
+                spots.push_back(Camera::Main()->ScreenToWorld(ring.Centre() + towards * half));
+            }
+        }
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            const float before = Progress(sides, 0) + Progress(sides, 1);
+            brush->GetNode().SetPosition({spots[i], brush->GetNode().Position().z});
+            for (int frame = 0; frame < 3; ++frame) game.Step(1.0F / 30);
+            EXPECT_GT(Progress(sides, 0) + Progress(sides, 1), before)
+                << size.x << "x" << size.y << ", ring " << i / 5 << ", spot " << i % 5;
+        }
+    }
 }
 
 // The soot and wrinkle puffs are set patting by a trigger as they reach the skin, and no bool holds the pat:

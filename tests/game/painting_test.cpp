@@ -3,6 +3,7 @@
 #include <set>
 
 #include "autoplay/player.h"
+#include "autoplay/screen_view.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/role_item.h"
 #include "core/flow/role_sprite_path.h"
@@ -222,6 +223,44 @@ INSTANTIATE_TEST_SUITE_P(Tools, Painting,
                          testing::Values(PaintingTool{1, "CleansingWipe"}, PaintingTool{2, "airCushion"},
                                          PaintingTool{3, "DiyLipstick"}, PaintingTool{4, "EyebrowPencil"},
                                          PaintingTool{4, "DiyEyeShadow"}));
+
+// While a painting tool works, its hint hand points where to paint and the palette's own pointer asks for a colour: a
+// person who saw both at once had two hands pointing at two things. Once the finger rests, the palette's pointer asks
+// once and the tool's hint waits meanwhile; then the hint shows where to paint again.
+TEST(Palette, OneHandPointsAtATime) {
+    for (const PaintingTool tool : {PaintingTool{3, "DiyLipstick"}, PaintingTool{4, "EyebrowPencil"},
+                                    PaintingTool{4, "DiyEyeShadow"}, PaintingTool{7, "HairDyeScript"}}) {
+        SCOPED_TRACE(tool.toolClass);
+        Launched game({.firstLevel = tool.level, .fps = 30});
+        Player player(game);
+        const Ref<ToolBase> painter = PlayUpTo(player, tool.toolClass);
+        const Ref<ColorDiscScript> palette = UIManager::instance->gamePanel->colorDisc;
+        std::size_t mostHands = 0;
+        bool askedForAColour = false;
+        bool hintAfterwards = false;
+        const auto look = [&] {
+            const ScreenView view = LookAtScreen();
+            const auto drawn = [&](std::string_view picture) {
+                return std::ranges::count_if(view.drawn,
+                                             [&](const Drawn& each) { return each.picture.starts_with(picture); });
+            };
+            mostHands = std::max(mostHands, static_cast<std::size_t>(drawn("hint/") + drawn("ui/tap-")));
+            hintAfterwards = hintAfterwards || (askedForAColour && !palette->IsPointing() && drawn("hint/") > 0);
+            askedForAColour = askedForAColour || palette->IsPointing();
+            return !painter || painter->State() == ToolState::Used;
+        };
+        player.PlayUntil([&] { return look() || palette->GetNode().IsActiveInScene(); });
+        // The player stops a moment as the palette comes up, to look it over.
+        for (int frame = 0; frame < 90; ++frame) {
+            player.Wait(1.0F / 30);
+            look();
+        }
+        player.PlayUntil(look);
+        EXPECT_EQ(mostHands, 1U);
+        EXPECT_TRUE(askedForAColour);
+        EXPECT_TRUE(hintAfterwards);
+    }
+}
 
 // The blotches all count towards one bar, which fills only once most of each of them is patted: the hint and the frame
 // go on from a blotch that is covered to one that is not, and never stay on a covered one while another waits.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "autoplay/finger.h"
 #include "autoplay/player.h"
 #include "autoplay/screen_view.h"
 #include "core/flow/level_manager.h"
+#include "core/tools/eyebrow.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "game/play_up_to.h"
 #include "tools/makeup/eyelashes.h"
 
@@ -88,6 +92,45 @@ TEST(Eyelashes, TheBoxInHandShowsWhereToPressBeforeAnyPress) {
     ASSERT_TRUE(tweezers.Hint() && tweezers.Hint()->GetNode().IsActive());
     EXPECT_EQ(GlovesDrawn(), 1U);
     EXPECT_LT(Distance(tweezers.Hint()->Target(), CustomerParts().Eyelash.front()->Position()), 0.1F);
+}
+
+// A finger put down while the serum opens finds the pad far off once it may follow, and the pad glides up to just
+// above the finger. When it passes the sallow patch on the way, it stops there to pat: it used to glide on, and then
+// stayed above the patch, patting while a finger was down and taking nothing away, with nothing on the screen to say
+// why. It pats the patch away whether the finger holds on or lifts and presses again.
+TEST(Eyelashes, ThePadThatMeetsTheSallowPatchOnItsWayToTheFingerPatsItAway) {
+    constexpr float kFrame = 1.0F / 30;
+    for (const bool lifts : {false, true}) {
+        SCOPED_TRACE(lifts ? "the finger lifts and presses again" : "the finger holds on");
+        Launched game({.firstLevel = 9, .fps = 30, .size = {540, 960}});
+        Player player(game);
+        auto& bottle = dynamic_cast<tools::Eyelashes&>(*PlayUpTo(player, "Eyelashes"));
+        player.PlayUntil([&] { return bottle.State() == ToolState::Moving && bottle.IsDragBlocked(); });
+        player.Wait(kFrame);
+        const auto run = [&](float seconds) {
+            for (float time = 0; time < seconds; time += kFrame) game.Step(kFrame);
+        };
+        const Ref<Eyebrow> patch = CustomerParts().FaceYellow->Get<Eyebrow>();
+        const Camera& camera = *Camera::Main();
+        // Just below the patch, so that the pad comes to rest just above it.
+        Finger finger;
+        finger.Press(camera.WorldToScreen(patch->GetNode().Position() - Vec3(0, 0.3F, 0)));
+        for (int frame = 0; frame < 90 && bottle.State() != ToolState::Using; ++frame) {
+            finger.MoveTo(finger.Position() + Vec2(frame % 2 == 0 ? 1 : -1, 0));
+            game.Step(kFrame);
+        }
+        run(1);
+        if (lifts) {
+            finger.Lift();
+            run(0.5F);
+            finger.Press(Vec2(Global<Screen>().size) / 2.0F);
+        }
+        run(patch->proTime + 1);
+        finger.Lift();
+        EXPECT_TRUE(patch->isSuc) << "patted for " << patch->CompletionProgress << " s";
+        run(2);
+        EXPECT_EQ(bottle.State(), ToolState::Used);
+    }
 }
 
 }  // namespace

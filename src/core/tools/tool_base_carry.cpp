@@ -116,8 +116,10 @@ Routine ToolBase::MoveTarget(bool Limit) {
 
 Routine ToolBase::CatchUpWithFinger() {
     IeDelayMove = true;
-    // The finger may still be moving: the tool heads for where it is at each step.
-    while (IsCarried(state_) && Distance(Position(), PlaceAboveFinger()) > kToFinger.arrival) {
+    // The finger may still be moving: the tool heads for where it is at each step. A tool that reaches its work on the
+    // way and stops there to work stays: pulled on, it would sit off the spot, working at nothing, and hold still
+    // there.
+    while (IsCarried(state_) && !isPauseMove && Distance(Position(), PlaceAboveFinger()) > kToFinger.arrival) {
         SnapTo(Lerp(Position(), PlaceAboveFinger(), kFixedStep * kToFinger.rate));
         co_await FixedStep();
     }

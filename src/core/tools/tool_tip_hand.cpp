@@ -1,5 +1,8 @@
 #include "core/tools/tool_tip_hand.h"
 
+#include "core/ui/color_disc_script.h"
+#include "core/ui/game_panel.h"
+#include "core/ui/ui_manager.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -54,6 +57,16 @@ void ToolTipHand::OnFirstFrame() {
 void ToolTipHand::OnFrame() {
     if (!isShowClick) Shuttle();
     if (clickMode_ && !loopMode_) Blink();
+}
+
+// After every frame's work, as the palette may open in the very frame.
+void ToolTipHand::OnAfterFrame() {
+    tipSpr->SetEnabled(!IsPalettePointing());
+}
+
+bool ToolTipHand::IsPalettePointing() {
+    const Ref<UIManager>& ui = UIManager::instance;
+    return ui && ui->gamePanel && ui->gamePanel->colorDisc && ui->gamePanel->colorDisc->IsPointing();
 }
 
 bool ToolTipHand::StepTowards(Vec2 point, float speed) {

@@ -30,11 +30,14 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     /// True on arrival.
     bool StepTowards(Vec2 point, float speed);
     void Shuttle();
     void Blink();
     void ShowPressing(bool pressing);
+    /// The colour palette shows its own pointer, and this hand gives way to it.
+    static bool IsPalettePointing();
 
     /// The open hand, then the pressing hand.
     std::vector<std::shared_ptr<Sprite>> TipSprite;

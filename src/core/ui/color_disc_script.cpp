@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/rig/camera_restricted_area.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/placement.h"
 
@@ -11,6 +13,10 @@ namespace {
 
 constexpr std::array kFreeSwatches{4, 5, 8};
 constexpr float kHintPictureSeconds = 1;
+/// The pointer taps once, and then the tool's own hint shows again.
+constexpr float kPointerSeconds = 2 * kHintPictureSeconds;
+/// A finger up for this long rests, and is not just taking hold again.
+constexpr float kRestingSeconds = 0.6F;
 
 }  // namespace
 
@@ -24,6 +30,8 @@ void ColorDiscScript::Describe(Schema<ColorDiscScript>& schema) {
 
 void ColorDiscScript::ShowDisc(Callback<Color> GetColor, bool eraser) {
     TipsObj->GetNode().SetActive(true);
+    pointerLeft_ = kPointerSeconds;
+    fingerRests_ = 0;
     GetNode().SetActive(true);
     HideMarkers();
     callBack = std::move(GetColor);
@@ -65,7 +73,25 @@ void ColorDiscScript::OnFrame() {
     if (const auto placement = Placement::Of(GetNode())) {
         CameraRestrictedArea::CoverBottom(placement->OnScreen(placement->rect).max.y);
     }
-    if (!TipsObj->GetNode().IsActive() || TipsSprite.empty()) return;
+    if (!TipsObj->GetNode().IsActive()) return;
+    const Input& input = Global<Input>();
+    // A player who goes on without a colour, pressing anywhere off the palette, has read it.
+    if (input.WasPointerPressed() && !Global<Pointer>().IsOverWidget(input.PointerPosition())) {
+        TipsObj->GetNode().SetActive(false);
+        return;
+    }
+    // While a finger carries the tool or paints, and as it lifts for a moment to take hold again, the tool's hint leads
+    // it and the pointer waits. Once the finger rests, the pointer asks for a colour once, and then leaves the tool's
+    // hint to show where to paint.
+    fingerRests_ = input.IsPointerHeld() ? 0 : fingerRests_ + DeltaTime();
+    TipsObj->SetEnabled(fingerRests_ >= kRestingSeconds);
+    if (!TipsObj->IsEnabled()) return;
+    pointerLeft_ -= DeltaTime();
+    if (pointerLeft_ <= 0) {
+        TipsObj->GetNode().SetActive(false);
+        return;
+    }
+    if (TipsSprite.empty()) return;
     if (tipsTime > 0) {
         tipsTime -= DeltaTime();
         return;

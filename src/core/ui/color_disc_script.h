@@ -13,6 +13,9 @@ public:
     /// `GetColor` receives every colour chosen from now on; the eraser's is clear.
     void ShowDisc(Callback<Color> GetColor, bool eraser);
     void ChooseColor(Color color);
+    /// Whether its own pointer shows, asking for a colour: the tool's hint hand waits meanwhile, so that one hand
+    /// points at a time.
+    bool IsPointing() const { return TipsObj->GetNode().IsActiveInScene() && TipsObj->IsEnabled(); }
 
     void LoadLockedColors();
     /// Both unlock a random locked swatch and return it, or nothing when none is locked.
@@ -34,6 +37,8 @@ private:
     std::vector<std::shared_ptr<Sprite>> TipsSprite;
     float tipsTime = 0;
     std::size_t tipsId = 0;
+    float pointerLeft_ = 0;
+    float fingerRests_ = 0;
     Ref<Node> HideObj;
     Callback<Color> callBack;
 };
