@@ -78,6 +78,7 @@ void AcnePatch::OnDrag() {
     if (State() != ToolState::Moving) return;
 
     patch->SetTouchOperating(true);
+    HintMakesWayFor(patch->GetNode());
     for (const Ref<Node>& spot : examples) {
         if (!spot->IsActive() || Distance(*spot, patch->GetNode()) >= kSpotReach) continue;
         trigger_point = spot;
