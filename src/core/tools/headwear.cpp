@@ -44,6 +44,7 @@ void Headwear::Describe(Schema<Headwear>& schema) {
     schema.Optional("rightHandDot", &Headwear::rightHandDot);
     schema.Optional("drawDashedLine", &Headwear::drawDashedLine);
     schema.Optional("returnWay", &Headwear::returnWay);
+    schema.Optional("ToolName", &Headwear::ToolName);
     schema.Method("EndEnableTool", &Headwear::EndEnableTool);
     schema.Method("DelayRemove", &Headwear::DelayRemove);
     schema.Method("DelayOnMoving", &Headwear::DelayOnMoving);
@@ -102,12 +103,15 @@ void Headwear::Reset() {
 }
 
 void Headwear::Offer() {
+    // While it is handled the title names it, and not the tool before or the step that waits for it.
+    if (!ToolName.empty()) ActionTool::UIAction().UI_SetToolNameStr(ToolName);
     RequestVideoPreset(kGameView);
     SetJump(true);
     GetNode().Get<BoxCollider>()->SetEnabled(true);
 }
 
 void Headwear::OnTakenOff() {
+    ClearTitle();
     // Left on, the collider of an item that was set aside would take the presses meant for the tools.
     GetNode().Get<BoxCollider>()->SetEnabled(false);
     // Set down beside the tray, it lies under the hands and the tool in hand, as the tray's tools do, and no longer
@@ -120,6 +124,7 @@ void Headwear::OnTakenOff() {
 }
 
 void Headwear::OnPutBack() {
+    ClearTitle();
     GetNode().Get<BoxCollider>()->SetEnabled(false);
     SetJump(false);
     Customer().EndHeadWear();
@@ -201,6 +206,10 @@ void Headwear::PutBack() {
     }
     SetSpriteLayer(GetNode(), SortingLayer::Default);
     SetState(HeadWearState::isPuton);
+}
+
+void Headwear::ClearTitle() const {
+    if (!ToolName.empty()) ActionTool::UIAction().UI_SetToolName(0);
 }
 
 void Headwear::SetJump(bool jump) const {
