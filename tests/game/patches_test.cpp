@@ -156,6 +156,10 @@ TEST(AcnePatches, TheHintMakesWayForACarriedStarAndComesBackIfItIsLetGoShortOfIt
     play.Run(2 * kFrame);
     EXPECT_TRUE(!tool.Current() || &tool.Current()->GetNode() != &star) << "the star did not stick on its spot";
     play.finger.Lift();
+    play.Run(2 * kFrame);
+    const Ref<core::ToolTipHand> hint = tool.Hint();
+    EXPECT_FALSE(hint && hint->GetNode().IsActive() && Distance(hint->Target(), spot) < 0.1F)
+        << "the hint came back to the spot that has its star";
 }
 
 TEST(EyePatches, OnlyOnePatchPeelsAtATime) {
