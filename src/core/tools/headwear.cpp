@@ -38,6 +38,7 @@ void Headwear::Describe(Schema<Headwear>& schema) {
     schema.Optional("Control", &Headwear::Control);
     schema.Optional("ControlTrans", &Headwear::ControlTrans);
     schema.Optional("controlTarPos", &Headwear::controlTarPos);
+    schema.Optional("controlTarget", &Headwear::controlTarget);
     schema.Optional("isLast", &Headwear::isLast);
     schema.Optional("isClothing", &Headwear::isClothing);
     schema.Optional("isHaveHand", &Headwear::isHaveHand);
@@ -136,6 +137,7 @@ void Headwear::OnPress() {
         ControlTrans->SetActive(true);
         carriesPart_ = true;
         SetJump(false);
+        SetActiveIfSet(controlTarget, true);
     }
     if (headWearState_ != HeadWearState::remove || isToolEnable_ || isFlying_) return;
     isToolEnable_ = true;
@@ -178,6 +180,7 @@ void Headwear::OnDrag() {
 void Headwear::OnRelease() {
     // A part let go before it is in goes back to where it lay, and the hint shows the way from there again: the player
     // was otherwise left with the part anywhere on the screen and nothing to say what to do with it.
+    SetActiveIfSet(controlTarget, false);
     if (!std::exchange(carriesPart_, false) || !Control || !partAside_) return;
     ControlTrans->SetLocalPosition(*partAside_);
     SetJump(true);
@@ -187,6 +190,7 @@ void Headwear::DragControl(Vec3 point) {
     ControlTrans->SetPosition(point);
     if (Distance(ControlTrans->LocalPosition(), controlTarPos) >= kControlSnap) return;
     ControlTrans->SetLocalPosition({controlTarPos, 0});
+    SetActiveIfSet(controlTarget, false);
     Control = false;
     SetJump(true);
     PlaySound(&SourceBase::StickOn);

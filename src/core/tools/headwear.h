@@ -38,6 +38,9 @@ public:
     /// That part, which is also the slot of clothing tool 1.
     Ref<Node> ControlTrans;
     Vec2 controlTarPos{};
+    /// A ring on the part's slot, shown while the part is carried: the hint makes way then, and the ring says where
+    /// the part goes.
+    Ref<Node> controlTarget;
     Ref<DrawDashedLine> drawDashedLine;
     /// The title while it is taken off or put back, a key of the text tables; garments leave it to the outfit's step.
     std::string ToolName;
