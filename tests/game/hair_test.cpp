@@ -244,6 +244,7 @@ TEST(Headwear, AHatPutBackBeforeTheNextTrayArrivesStillLeadsToTheDress) {
 // Mira's tiara sheds its jewel on the table, and the jewel goes back in first. The hint shows that drag alone, and a
 // jewel let go short of its slot goes back to where it lay with the hint showing the way from there again: it used to
 // stay wherever it was let go, with no hint at all, and the hint's loop went on to the head from the jewel's old place.
+// While the jewel is carried the hint makes way for it, and a ring on the slot says where it goes.
 TEST(Headwear, AJewelLetGoShortOfItsSlotGoesBackAndTheHintShowsThatDragAlone) {
     Salon salon(13);
     salon.PlayTo("put back Part");
@@ -264,9 +265,13 @@ TEST(Headwear, AJewelLetGoShortOfItsSlotGoesBackAndTheHintShowsThatDragAlone) {
         salon.game.Step(0.03F);
     }
     EXPECT_FALSE(way.GetNode().IsActiveInScene()) << "the hint makes way while the jewel is carried";
+    ASSERT_TRUE(hat.controlTarget);
+    EXPECT_TRUE(hat.controlTarget->IsActiveInScene()) << "nothing says where the carried jewel goes";
+    EXPECT_LT(Distance(Vec2(hat.controlTarget->LocalPosition()), hat.controlTarPos), 0.01F);
     EXPECT_GT(Distance(jewel.Position(), home), 0.5F);
     Global<Input>().Report(0, TouchPhase::Ended, finger);
     salon.game.Step(0.03F);
+    EXPECT_FALSE(hat.controlTarget->IsActiveInScene()) << "the ring stays with the hint back";
     salon.player.Wait(1);
     // Back where it lay, give or take the tiara's wobble on the table.
     EXPECT_LT(Distance(jewel.Position(), home), 0.2F);
@@ -275,6 +280,7 @@ TEST(Headwear, AJewelLetGoShortOfItsSlotGoesBackAndTheHintShowsThatDragAlone) {
     EXPECT_TRUE(way.IsPlaying("Fit"));
 
     salon.player.PlayUntil([&] { return !hat.Control; });
+    EXPECT_FALSE(hat.controlTarget->IsActiveInScene()) << "the ring outlives the jewel's fitting";
     salon.player.Wait(0.5F);
     EXPECT_TRUE(way.IsPlaying("Drag")) << "with the jewel in, the hint shows the tiara going on";
     salon.PlayTo("Dress");

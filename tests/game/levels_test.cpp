@@ -75,6 +75,36 @@ TEST(Levels, TheOutfitsStepIsNamedWhileTheOldClothesComeOff) {
     }
 }
 
+// A hat, tiara or crown that is being taken off or put back has the title to itself: the tiara that went back on after
+// the iron was titled as the outfit that waited for it. The outfit's name comes as its old clothes come off.
+TEST(Levels, TheTitleNamesTheHeadwearWhileItIsTakenOffOrPutBack) {
+    for (const int level : {4, 13, 14}) {
+        Launched game({.firstLevel = level, .fps = 30});
+        Player player(game);
+        player.PlayUntil([] { return TrayHolder() && Customer().usedTool(); });
+        ASSERT_FALSE(Customer().headwears.empty()) << "level " << level;
+        const auto isIn = [](const Refs<Headwear>& items, HeadWearState state) {
+            return std::ranges::any_of(items, [state](Ref<Headwear> item) { return item->state() == state; });
+        };
+        int headwearFrames = 0;
+        int outfitFrames = 0;
+        std::set<std::string> wrongTitles;
+        player.PlayUntil([&] {
+            const std::string& title = UIManager::instance->gamePanel->toolText->GetText();
+            const bool handled =
+                isIn(Customer().headwears, HeadWearState::remove) || isIn(Customer().headwears, HeadWearState::puton);
+            const bool undressing = isIn(Customer().clothings, HeadWearState::remove);
+            headwearFrames += handled ? 1 : 0;
+            outfitFrames += undressing ? 1 : 0;
+            if ((handled && title != "Accessory") || (undressing && title != "New outfit")) wrongTitles.insert(title);
+            return LevelManager::instance->VicEffect->IsActive();
+        });
+        EXPECT_GT(headwearFrames, 0) << "level " << level;
+        EXPECT_GT(outfitFrames, 0) << "level " << level;
+        EXPECT_THAT(wrongTitles, testing::IsEmpty()) << "level " << level;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Range(1, GameData::kLevelCount + 1));
 
 /// The names of the tool classes on the trays of a level, or of a scene with its own tool list.

@@ -124,6 +124,44 @@ TEST(AcnePatches, EachStarGoesOnASpotThatIsStillBareAndStaysUnderTheHair) {
     }
 }
 
+// The hint's glove lies over the spot that it points at: a star brought there would go under it.
+TEST(AcnePatches, TheHintMakesWayForACarriedStarAndComesBackIfItIsLetGoShortOfItsSpot) {
+    TakeOver play({.firstLevel = 1, .size = {540, 960}});
+    const auto box = [] { return Customer().usedTool()->GetNode().Get<tools::AcnePatch>(); };
+    play.PlayUntil([&] {
+        return IsCurrent<tools::AcnePatch>() && box()->State() == ToolState::Moving && box()->Current() &&
+               box()->Hint();
+    });
+    const tools::AcnePatch& tool = *box();
+    play.Run(1);
+    ASSERT_TRUE(tool.Hint()->IsInPlace());
+    const Node& star = tool.Current()->GetNode();
+    const Vec2 spot = tool.Hint()->Target();
+
+    // Below the spot: near enough to go under the glove, too far to stick.
+    play.finger.Press(play.OnScreen(star));
+    play.Run(2 * kFrame);
+    play.Drag(star, spot + Vec2(0, -0.8F));
+    play.Run(2 * kFrame);
+    ASSERT_EQ(&tool.Current()->GetNode(), &star) << "the star stuck short of its spot";
+    EXPECT_FALSE(tool.Hint()->GetNode().IsActive()) << "the glove hides the star";
+    play.finger.Lift();
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(tool.Hint()->GetNode().IsActive()) << "the star waits and nothing says where it goes";
+
+    // Taken on from there, it sticks.
+    play.finger.Press(play.OnScreen(star));
+    play.Run(2 * kFrame);
+    play.Drag(star, spot);
+    play.Run(2 * kFrame);
+    EXPECT_TRUE(!tool.Current() || &tool.Current()->GetNode() != &star) << "the star did not stick on its spot";
+    play.finger.Lift();
+    play.Run(2 * kFrame);
+    const Ref<core::ToolTipHand> hint = tool.Hint();
+    EXPECT_FALSE(hint && hint->GetNode().IsActive() && Distance(hint->Target(), spot) < 0.1F)
+        << "the hint came back to the spot that has its star";
+}
+
 TEST(EyePatches, OnlyOnePatchPeelsAtATime) {
     TakeOver play({.firstLevel = 2});
     const auto patches = [] { return Customer().usedTool()->GetNode().Get<tools::EyeMaskPatch>(); };

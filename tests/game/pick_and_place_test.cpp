@@ -15,6 +15,8 @@ namespace {
 
 using namespace core;
 
+constexpr float kFrame = 1.0F / 60;
+
 // The player lines up the tweezers' tip with the hint, so the carried strip has to hang from that tip, where the tool
 // works, and not off to one side of it.
 TEST(Eyelashes, TheCarriedStripHangsFromTheTweezersTip) {
@@ -39,6 +41,45 @@ TEST(Eyelashes, TheCarriedStripHangsFromTheTweezersTip) {
                 << "level " << level << ", strip " << i;
             player.PlayUntil([&] { return lids.at(i)->IsActive(); });
         }
+    }
+}
+
+// A strip brought over the eye, from below up to the iris or from the side to the brow, goes onto its lid; one held
+// beside the eye does not. Each comes in sideways, at its height, so as not to pass over the eye on the way.
+TEST(Eyelashes, AStripBroughtAnywhereOverItsEyeGoesOntoTheLid) {
+    struct Case {
+        Vec2 fromLid;
+        bool sticks;
+    };
+    for (const Case& each : {Case{{0, -0.8F}, true}, Case{{0.2F, 0.6F}, true}, Case{{1.1F, -0.3F}, false}}) {
+        Launched game({.firstLevel = 1, .size = {540, 960}});
+        Player player(game);
+        auto& tweezers = dynamic_cast<tools::Eyelashes&>(*PlayUpTo(player, "Eyelashes"));
+        const Ref<Node> lid = CustomerParts().Eyelash.at(0);
+        Node& strip = *tweezers.GetNode().Find("Hop/Ani/Box/Strip-l");
+        player.PlayUntil([&] { return tweezers.Target() == lid && strip.Find("Lash/Tweezers")->IsActive(); });
+        player.Wait(0.2F);
+        const Camera& camera = *Camera::Main();
+        Finger finger;
+        const auto carryTo = [&](Vec2 point) {
+            for (int step = 0; step < 30; ++step) {
+                const Vec2 way = camera.WorldToScreen(point) - camera.WorldToScreen(tweezers.Position());
+                finger.MoveTo(finger.Position() + way / static_cast<float>(30 - step));
+                game.Step(kFrame);
+            }
+        };
+        const Vec2 lidAt(lid->Position());
+        finger.Press(camera.WorldToScreen(lidAt + Vec2(2, -2.5F)));
+        for (float time = 0; time < 3 && Distance(Vec2(strip.LocalPosition()), {}) > 0.01F; time += kFrame) {
+            game.Step(kFrame);
+        }
+        ASSERT_FALSE(lid->IsActive());
+        carryTo(lidAt + Vec2(2, each.fromLid.y));
+        ASSERT_FALSE(lid->IsActive());
+        carryTo(lidAt + each.fromLid);
+        for (int frame = 0; frame < 30; ++frame) game.Step(kFrame);
+        EXPECT_EQ(lid->IsActive(), each.sticks) << each.fromLid.x << ", " << each.fromLid.y;
+        finger.Lift();
     }
 }
 

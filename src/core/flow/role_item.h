@@ -95,9 +95,13 @@ private:
     Routine ChangeTray();
     Routine DelayShowObj(Ref<Node> hideObj, Ref<Node> showObj);
     void FinishWalk();
+    /// The current tray's first tool that is not done, if any.
+    Ref<ToolBase> NextTool() const;
     void OfferNextTool();
     /// Whether something has to come off before this tool, and was asked to.
     bool UndressFor(const ToolBase& tool);
+    /// Names the outfit's step in the title, as its old clothes begin to come off.
+    void NameOutfitStep() const;
     Routine TakeOffHairBand(Callback<> action);
 
     Ref<ToolBase> usedTool_;

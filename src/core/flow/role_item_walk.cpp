@@ -144,27 +144,37 @@ void RoleItem::FinishWalk() {
     LogInfo("全部完成");
 }
 
-void RoleItem::OfferNextTool() {
+Ref<ToolBase> RoleItem::NextTool() const {
     const Refs<ToolBase>& tools = CurrentTray().tools;
     const auto next = std::ranges::find_if(tools, [](Ref<ToolBase> tool) { return tool->State() != ToolState::Used; });
-    if (next == tools.end()) return;
-    ToolBase& tool = **next;
+    return next == tools.end() ? nullptr : *next;
+}
+
+void RoleItem::OfferNextTool() {
+    const Ref<ToolBase> next = NextTool();
+    if (!next) return;
+    ToolBase& tool = *next;
     if (tool.State() == ToolState::Disable) {
         if (UndressFor(tool)) return;
         tool.SetState(ToolState::Ready);
     }
-    Panel().ChooseStage(static_cast<int>(next - tools.begin()));
+    Panel().ChooseStage(static_cast<int>(std::ranges::find(CurrentTray().tools, next) - CurrentTray().tools.begin()));
     usedTool_ = tool;
 }
 
 bool RoleItem::UndressFor(const ToolBase& tool) {
     if (tool.ToolId == kBareHeadToolId) return StartHeadWearRemove();
     if (!tool.GetNode().Get<Clothing>() || std::ranges::all_of(clothings, IsIn(HeadWearState::isRemove))) return false;
-    // Taking the old clothes off begins the outfit's step, so the title names that step from the start.
-    ActionTool::UIAction().UI_SetToolName(tool.ToolId);
-    ActionTool::UIAction().UI_SetToolNameStr(tool.ToolName);
     EndHeadWear();
     return true;
+}
+
+void RoleItem::NameOutfitStep() const {
+    if (IsPastLastTray()) return;
+    const Ref<ToolBase> next = NextTool();
+    if (!next || !next->GetNode().Get<Clothing>()) return;
+    ActionTool::UIAction().UI_SetToolName(next->ToolId);
+    ActionTool::UIAction().UI_SetToolNameStr(next->ToolName);
 }
 
 bool RoleItem::StartHeadWearRemove() {
@@ -180,7 +190,11 @@ void RoleItem::StartHeadWearPputon() {
 void RoleItem::EndHeadWear() {
     const auto isSettled = [](Ref<Headwear> item) { return item->isLast || item->state() == HeadWearState::isPuton; };
     // A hat put back during the tray change has offered the garment already; the walk must wait for it, not run again.
-    if (std::ranges::all_of(headwears, isSettled) && !RemoveFirstWorn(clothings)) EndClothing();
+    if (!std::ranges::all_of(headwears, isSettled)) return;
+    // Taking the old clothes off begins the outfit's step, so the title names that step from the start; not before, as
+    // a hat that is still being put back has the title to itself.
+    if (RemoveFirstWorn(clothings)) return NameOutfitStep();
+    EndClothing();
 }
 
 void RoleItem::EndClothing() {

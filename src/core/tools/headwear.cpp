@@ -38,12 +38,14 @@ void Headwear::Describe(Schema<Headwear>& schema) {
     schema.Optional("Control", &Headwear::Control);
     schema.Optional("ControlTrans", &Headwear::ControlTrans);
     schema.Optional("controlTarPos", &Headwear::controlTarPos);
+    schema.Optional("controlTarget", &Headwear::controlTarget);
     schema.Optional("isLast", &Headwear::isLast);
     schema.Optional("isClothing", &Headwear::isClothing);
     schema.Optional("isHaveHand", &Headwear::isHaveHand);
     schema.Optional("rightHandDot", &Headwear::rightHandDot);
     schema.Optional("drawDashedLine", &Headwear::drawDashedLine);
     schema.Optional("returnWay", &Headwear::returnWay);
+    schema.Optional("ToolName", &Headwear::ToolName);
     schema.Method("EndEnableTool", &Headwear::EndEnableTool);
     schema.Method("DelayRemove", &Headwear::DelayRemove);
     schema.Method("DelayOnMoving", &Headwear::DelayOnMoving);
@@ -102,12 +104,15 @@ void Headwear::Reset() {
 }
 
 void Headwear::Offer() {
+    // While it is handled the title names it, and not the tool before or the step that waits for it.
+    if (!ToolName.empty()) ActionTool::UIAction().UI_SetToolNameStr(ToolName);
     RequestVideoPreset(kGameView);
     SetJump(true);
     GetNode().Get<BoxCollider>()->SetEnabled(true);
 }
 
 void Headwear::OnTakenOff() {
+    ClearTitle();
     // Left on, the collider of an item that was set aside would take the presses meant for the tools.
     GetNode().Get<BoxCollider>()->SetEnabled(false);
     // Set down beside the tray, it lies under the hands and the tool in hand, as the tray's tools do, and no longer
@@ -120,6 +125,7 @@ void Headwear::OnTakenOff() {
 }
 
 void Headwear::OnPutBack() {
+    ClearTitle();
     GetNode().Get<BoxCollider>()->SetEnabled(false);
     SetJump(false);
     Customer().EndHeadWear();
@@ -131,6 +137,7 @@ void Headwear::OnPress() {
         ControlTrans->SetActive(true);
         carriesPart_ = true;
         SetJump(false);
+        SetActiveIfSet(controlTarget, true);
     }
     if (headWearState_ != HeadWearState::remove || isToolEnable_ || isFlying_) return;
     isToolEnable_ = true;
@@ -173,6 +180,7 @@ void Headwear::OnDrag() {
 void Headwear::OnRelease() {
     // A part let go before it is in goes back to where it lay, and the hint shows the way from there again: the player
     // was otherwise left with the part anywhere on the screen and nothing to say what to do with it.
+    SetActiveIfSet(controlTarget, false);
     if (!std::exchange(carriesPart_, false) || !Control || !partAside_) return;
     ControlTrans->SetLocalPosition(*partAside_);
     SetJump(true);
@@ -182,6 +190,7 @@ void Headwear::DragControl(Vec3 point) {
     ControlTrans->SetPosition(point);
     if (Distance(ControlTrans->LocalPosition(), controlTarPos) >= kControlSnap) return;
     ControlTrans->SetLocalPosition({controlTarPos, 0});
+    SetActiveIfSet(controlTarget, false);
     Control = false;
     SetJump(true);
     PlaySound(&SourceBase::StickOn);
@@ -201,6 +210,10 @@ void Headwear::PutBack() {
     }
     SetSpriteLayer(GetNode(), SortingLayer::Default);
     SetState(HeadWearState::isPuton);
+}
+
+void Headwear::ClearTitle() const {
+    if (!ToolName.empty()) ActionTool::UIAction().UI_SetToolName(0);
 }
 
 void Headwear::SetJump(bool jump) const {

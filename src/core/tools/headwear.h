@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/animation/clip_player.h"
 #include "engine/vocabulary.h"
@@ -37,7 +38,12 @@ public:
     /// That part, which is also the slot of clothing tool 1.
     Ref<Node> ControlTrans;
     Vec2 controlTarPos{};
+    /// A ring on the part's slot, shown while the part is carried: the hint makes way then, and the ring says where
+    /// the part goes.
+    Ref<Node> controlTarget;
     Ref<DrawDashedLine> drawDashedLine;
+    /// The title while it is taken off or put back, a key of the text tables; garments leave it to the outfit's step.
+    std::string ToolName;
     /// The hint that shows the way back. Where it has a clip for fitting the part, it shows that drag alone while the
     /// part is loose, and the one that puts it all on after.
     Ref<ClipPlayer> returnWay;
@@ -57,6 +63,7 @@ private:
     void PutBack();
     void DragControl(Vec3 point);
     Routine FlyToFinger();
+    void ClearTitle() const;
     void SetJump(bool jump) const;
     void ReleaseGrip() const;
 

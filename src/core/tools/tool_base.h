@@ -108,6 +108,9 @@ protected:
     void HintMakesWay() const;
     /// Shows the hint again if it only made way for the tool.
     void ShowHintAgain() const;
+    /// The hint makes way while what the finger carries, the tool or an item of it, is near it, so as not to hide what
+    /// is being placed, and comes back when that moves off.
+    void HintMakesWayFor(const Node& carried) const;
     void DestroyHint();
 
     /// Points a new hint at the disc, opens it and holds the tool at Ready.

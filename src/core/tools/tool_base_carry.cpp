@@ -68,15 +68,18 @@ void ToolBase::OnDrag() {
     if (comesToFinger) Start(CatchUpWithFinger());
     if (blocked) followPending_ = true;
     if (blocked || comesToFinger) return;
-    // The hint makes way for the tool while the tool is near it, and comes back when the tool moves off.
-    if (tipHand && tipHand->IsInPlace()) {
-        if (IsWithin(tipHand->GetNode(), kHintClearance)) {
-            HintMakesWay();
-        } else if (!IsWithin(tipHand->GetNode(), kHintReturn)) {
-            ShowHintAgain();
-        }
-    }
+    HintMakesWayFor(GetNode());
     if (state_ == ToolState::Moving && IsWithin(*triggerTrans, JudgeFloat)) SetState(ToolState::Using);
+}
+
+void ToolBase::HintMakesWayFor(const Node& carried) const {
+    if (!tipHand || !tipHand->IsInPlace()) return;
+    const float apart = Distance(carried, tipHand->GetNode());
+    if (apart < kHintClearance) {
+        HintMakesWay();
+    } else if (apart >= kHintReturn) {
+        ShowHintAgain();
+    }
 }
 
 void ToolBase::AllowDrag(bool allowed) {

@@ -78,6 +78,7 @@ void AcnePatch::OnDrag() {
     if (State() != ToolState::Moving) return;
 
     patch->SetTouchOperating(true);
+    HintMakesWayFor(patch->GetNode());
     for (const Ref<Node>& spot : examples) {
         if (!spot->IsActive() || Distance(*spot, patch->GetNode()) >= kSpotReach) continue;
         trigger_point = spot;
@@ -94,6 +95,8 @@ void AcnePatch::StateOnUsing() {
 }
 
 void AcnePatch::Stick(Node& patch) {
+    // Its spot is done: a hint that made way for the star must not come back to it when the finger lifts.
+    HideHint();
     VibrationController::instance->Impact();
     PlaySound(&SourceBase::Lense1);
     patch.SetPosition(trigger_point->Position());

@@ -16,7 +16,8 @@ public:
 private:
     void OnFirstFrame() override { childen_ = GetNode().GetAllInChildren<AcnePatchItem>(); }
     void OnDrag() override;
-    void OnRelease() override {}
+    /// A patch let go of short of its spot waits for the finger, and the hint says where it goes.
+    void OnRelease() override { ShowHintAgain(); }
 
     void StateOnReady() override;
     void DelayClickTool() override;

@@ -13,6 +13,9 @@ constexpr int kBottleId = 4009;
 constexpr float kBeatSeconds = 0.5F;
 constexpr float kGlideRate = 5;
 constexpr Vec2 kApplicatorExit{8, 0};
+/// A strip goes onto its lid once it is brought anywhere over that eye, or up to the brow: nearer, a strip carried up
+/// from below hung across the iris and would not stick, and one left on the brow stayed there.
+constexpr float kStripReach = 0.9F;
 
 }  // namespace
 
@@ -131,7 +134,8 @@ void Eyelashes::OnFrame() {
     CarryingTool::OnFrame();
     if (!isCanDrag || State() != ToolState::Using) return;
     // A lash shows once it is placed; the sallow patch shows until it is gone.
-    if (tarEyelash_ && tarEyelash_->IsActive() == IsBottle() && IsWithin(*tarEyelash_, kReach)) {
+    if (tarEyelash_ && tarEyelash_->IsActive() == IsBottle() &&
+        IsWithin(*tarEyelash_, IsBottle() ? kReach : kStripReach)) {
         IsBottle() ? Dab() : PlaceStrip();
     }
     for (const Ref<Animator>& item : ToolLenses) item->speed = Global<Input>().IsPointerHeld() ? 1 : 0;
