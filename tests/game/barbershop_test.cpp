@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "autoplay/player.h"
 #include "core/flow/hair_color.h"
 #include "core/rig/draw_dashed_line.h"
@@ -78,6 +80,26 @@ TEST_F(Barbershop, EveryToolLeavesItsChange) {
     EXPECT_TRUE(Part("Face/Plugs")->Children().empty());
     EXPECT_TRUE(Shows("Hair/Dyed"));
     EXPECT_TRUE(Part("Hair/Quiff")->Get<core::HairColor>()->DyeTheHair);
+}
+
+// While the hand takes a tool it already follows the finger, and it is the only tool drawn lifted over the tray.
+TEST_F(Barbershop, ATakenToolComesWithTheFingerAtOnceAndAloneOverTheTray) {
+    PlayUpTo("ElectricIron");
+    const auto layers = [](Node& top) {
+        std::set<SortingLayer> found;
+        for (const Ref<SpriteRenderer>& picture : top.GetAllInChildren<SpriteRenderer>()) found.insert(picture->layer);
+        return found;
+    };
+    const Ref<Node> shears = tool->GetNode().Parent()->Find("Shears");
+    EXPECT_THAT(layers(*shears), ElementsAre(SortingLayer::Tool)) << "a tool in the tray";
+    Press();
+    EXPECT_THAT(layers(tool->GetNode()), ElementsAre(SortingLayer::UI));
+    EXPECT_THAT(layers(*shears), ElementsAre(SortingLayer::Tool));
+
+    finger.MoveTo(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.7F));
+    Run(0.2F);
+    const Vec2 fingerAt = Camera::Main()->ScreenToWorld(finger.Position());
+    EXPECT_LT(Distance(Vec2(tool->GetNode().Position()), fingerAt), 0.01F) << "still in the hand's wiggle";
 }
 
 TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsKeepsTheOneDabbed) {
