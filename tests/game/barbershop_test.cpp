@@ -198,6 +198,30 @@ TEST_F(Barbershop, TheUncappedTubeIsPointedToEachPimpleInTurn) {
     EXPECT_FALSE(framed(1));
 }
 
+// The tube goes along while the other hand pulls its cap, and dabs only once that is off. Let go before, it is back in
+// the tray and the cap still comes off.
+TEST_F(Barbershop, TheTubeCarriedToAPimpleCappedDabsItAsTheCapComesOff) {
+    PlayUpTo("AcneCream");
+    const Vec3 inTray = tool->GetNode().LocalPosition();
+    Press();
+    Run(0.3F);
+    const Vec2 point = Part("Face/Cream-l")->Position();
+    JumpTo(point);
+    EXPECT_EQ(tool->State(), ToolState::Moving) << "the cap is still on";
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Moving) << "lifted while the cap comes off, the pick-up goes on";
+    EXPECT_LT(glm::distance(tool->GetNode().LocalPosition(), inTray), 0.01F) << "back where it was taken from";
+
+    Press();
+    while (tool->State() == ToolState::Moving && tool->GetNode().Find("Cap")->IsActive()) {
+        JumpTo(point);
+        Run(kFrame);
+    }
+    EXPECT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(tool->GetNode().Find("Cap")->IsActive());
+}
+
 TEST_F(Barbershop, TheBrushInHandIsPointedToEachBristlyBrowInTurn) {
     PlayUpTo("Hairbrush");
     const auto framed = [&](const std::string& brow) { return Part(brow)->GetInChildren<DrawDashedLine>()->IsShown(); };
