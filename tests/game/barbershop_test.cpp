@@ -303,6 +303,26 @@ TEST_F(Barbershop, TheIronInHandIsPointedToOnePointOfTheQuiffAfterAnother) {
     EXPECT_FALSE(HintShown());
 }
 
+TEST_F(Barbershop, TheDyeBrushIsPointedToOneBareSpotAfterAnotherAndDyesItFromInsideItsRing) {
+    PlayUpTo("HairDye");
+    Press();
+    for (float waited = 0; tool->State() != ToolState::Using && waited < 30; waited += 0.5F) Run(0.5F);
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    const auto pointed = [&] {
+        return HintShown() && std::ranges::any_of(tool->Goals(), [&](const Ref<Node>& spot) {
+                   return Distance(tool->Hint()->Target(), Vec2(spot->Position())) < 0.1F;
+               });
+    };
+    for (std::size_t left = tool->Goals().size(); left > 0; --left) {
+        ASSERT_TRUE(pointed()) << left << " spots still bare";
+        // Inside the ring round the spot, but beyond the fifth of a unit that once dyed it.
+        JumpTo(tool->Hint()->Target() + Vec2(0.3F, 0));
+        ASSERT_EQ(tool->Goals().size(), left - 1);
+    }
+    game.Step(kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Used);
+}
+
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
     PlayUpTo("Shears");
     Run(kPickUpSeconds);
