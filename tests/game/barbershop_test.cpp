@@ -59,6 +59,12 @@ struct Barbershop : testing::Test {
         finger.MoveTo(finger.Position() + camera.WorldToScreen(point) - camera.WorldToScreen(tool->Tip()->Position()));
         game.Step(kFrame);
     }
+    /// How far the tool stands from the finger, after the finger has moved off and the game has run so long.
+    float DistanceAfterMoving(float seconds) {
+        finger.MoveTo(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.7F));
+        Run(seconds);
+        return Distance(Vec2(tool->GetNode().Position()), Camera::Main()->ScreenToWorld(finger.Position()));
+    }
     bool HintShown() const { return tool->Hint() && tool->Hint()->GetNode().IsActive(); }
     static Ref<Node> Part(const std::string& path) { return core::CustomerParts().GetNode().Find(path); }
     static bool Shows(const std::string& path) { return Part(path)->IsActiveInScene(); }
@@ -96,10 +102,7 @@ TEST_F(Barbershop, ATakenToolComesWithTheFingerAtOnceAndAloneOverTheTray) {
     EXPECT_THAT(layers(tool->GetNode()), ElementsAre(SortingLayer::UI));
     EXPECT_THAT(layers(*shears), ElementsAre(SortingLayer::Tool));
 
-    finger.MoveTo(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.7F));
-    Run(0.2F);
-    const Vec2 fingerAt = Camera::Main()->ScreenToWorld(finger.Position());
-    EXPECT_LT(Distance(Vec2(tool->GetNode().Position()), fingerAt), 0.01F) << "still in the hand's wiggle";
+    EXPECT_LT(DistanceAfterMoving(0.2F), 0.01F) << "still in the hand's wiggle";
 }
 
 TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsKeepsTheOneDabbed) {
@@ -321,6 +324,14 @@ TEST_F(Barbershop, TheDyeBrushIsPointedToOneBareSpotAfterAnotherAndDyesItFromIns
     }
     game.Step(kFrame);
     EXPECT_EQ(tool->State(), ToolState::Used);
+}
+
+TEST_F(Barbershop, ShearsComeWithTheFingerWhileTheHandStillTakesThem) {
+    PlayUpTo("Shears");
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    Press();
+    EXPECT_LT(DistanceAfterMoving(0.2F), 0.01F);
 }
 
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
