@@ -105,6 +105,17 @@ TEST_F(Barbershop, ATakenToolComesWithTheFingerAtOnceAndAloneOverTheTray) {
     EXPECT_LT(DistanceAfterMoving(0.2F), 0.01F) << "still in the hand's wiggle";
 }
 
+TEST_F(Barbershop, AStuckItemPressedIsDrawnLiftedOverHim) {
+    player.PlayUntil([&] { return player.PromptName() == "Leaf"; });
+    player.Wait(kFrame);
+    const Ref<Node> leaf = Part("Face/Stuck/Leaf");
+    const SpriteRenderer& picture = *leaf->Find("Picture")->Get<SpriteRenderer>();
+    EXPECT_NE(picture.layer, SortingLayer::UI);
+    finger.Press(Camera::Main()->WorldToScreen(leaf->Position()));
+    Run(0.3F);
+    EXPECT_EQ(picture.layer, SortingLayer::UI) << "the hand coming for it is not the thing in hand";
+}
+
 TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsKeepsTheOneDabbed) {
     PlayUpTo("AcneCream");
     Press();
