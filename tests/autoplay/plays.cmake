@@ -63,7 +63,6 @@ endforeach()
 option(LUMORA_NEWCOMER_PLAYS "Run all of the newcomer's games among the tests" OFF)
 if(NOT LUMORA_NEWCOMER_PLAYS)
     set_tests_properties(
-        Play.Newcomer.Barbershop Play.NewcomerEverywhere.Barbershop # the electric iron, the spot cream, the shears
         Play.NewcomerEverywhere.Level3 Play.NewcomerEverywhere.Level7 # the lip gloss, in a wide window
         Play.NewcomerEverywhere.Level9 # the nose contour in a wide window, the brightening serum
         Play.NewcomerEverywhere.Level14 # the free cut once only its buttons are left; the lip gloss
