@@ -627,10 +627,11 @@ bool Newcomer::Grasping() const {
     return !held || !grabbed_->pressedOn || Near(*held, *grabbed_->pressedOn, kStirs * Width());
 }
 
-// The point of the carried thing that is brought where it has to go: where it works, or where the hand holds it.
+// The point of the carried thing that is brought where it has to go: where it works, or where the hand holds it. A
+// thing marked where it works is brought there by the mark.
 Vec2 Newcomer::Steered() const {
     const std::optional<SeenHeld> thing = HeldNow();
-    return byGrip_ && thing->grip ? *thing->grip : thing->at;
+    return byGrip_ && thing->grip && !thing->marked ? *thing->grip : thing->at;
 }
 
 // A thing put down where the hint rests, with the hint resting there still a moment later, was not brought there

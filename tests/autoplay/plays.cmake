@@ -58,14 +58,6 @@ foreach(game Level1 Level2 Level3 Level4 Level5 Level6 Level7 Level8 Level9 Leve
     set_tests_properties(Play.NewcomerEverywhere.${game} PROPERTIES ENVIRONMENT "${LUMORA_TEST_ENVIRONMENT}" LABELS
                                                                     marathon)
 endforeach()
-# Those that still meet a tool that leads the newcomer astray at some setting are switched off by name until
-# LUMORA_NEWCOMER_PLAYS is set, each for the tool that stops it.
-option(LUMORA_NEWCOMER_PLAYS "Run all of the newcomer's games among the tests" OFF)
-if(NOT LUMORA_NEWCOMER_PLAYS)
-    set_tests_properties(
-        Play.Newcomer.Barbershop Play.NewcomerEverywhere.Barbershop # the electric iron, the spot cream, the shears
-        PROPERTIES DISABLED TRUE)
-endif()
 
 # Games that once led the newcomer astray, kept as they were played.
 # The dye comb laid its first blob as the hint went on to the bowl; taking the hint's going on for a miss, the newcomer

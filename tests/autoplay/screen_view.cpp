@@ -366,6 +366,7 @@ void Understand(ScreenView& view) {
     }
     std::vector<const Drawn*> tools;
     std::vector<const Drawn*> hands;
+    std::vector<Vec2> tipMarks;
     for (const Drawn& item : view.drawn) {
         const Vec2 centre = item.rect.Centre();
         const bool backdrop = !item.overInterface && item.kind == Drawn::Kind::Sprite &&
@@ -381,6 +382,7 @@ void Understand(ScreenView& view) {
             view.hint = SeenHint{.rect = item.rect, .tip = item.pin, .pressing = item.picture == "hint/press"};
         }
         if (IsFrame(item.picture)) view.frames.push_back(item.rect);
+        if (item.picture == "effects/aim-tip") tipMarks.push_back(item.pin);
         if (item.picture == "disc/plate") view.discItems.push_back(item.rect);
         if (item.shown && !IsEmpty(*item.shown)) view.stains.push_back(*item.shown);
         if (item.picture == "ui/bar-fill") view.bar = item.fill;
@@ -411,6 +413,13 @@ void Understand(ScreenView& view) {
     }
     view.tray = tray;
     view.heldThings = HeldThings(tools, hands, view.size.x);
+    // A dot drawn on the tool, in the colour of the rings where it has to go, says which point of it goes there.
+    for (SeenHeld& thing : view.heldThings) {
+        const auto on = std::ranges::find_if(tipMarks, [&](Vec2 mark) { return thing.rect.Contains(mark); });
+        if (on == tipMarks.end()) continue;
+        thing.at = *on;
+        thing.marked = true;
+    }
     std::ranges::sort(dots);
     view.stageDots = static_cast<int>(dots.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {

@@ -42,6 +42,8 @@ struct SeenHeld {
     Vec2 at;
     /// Where a hand drawn on it holds it, as a hanger by its hook.
     std::optional<Vec2> grip;
+    /// A dot drawn on it marks where it works, and `at` is that dot.
+    bool marked = false;
 };
 
 /// A button that a finger could press now, and the pictures and texts drawn on it.

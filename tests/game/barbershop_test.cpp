@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "autoplay/player.h"
 #include "core/flow/hair_color.h"
 #include "core/rig/draw_dashed_line.h"
@@ -57,6 +59,12 @@ struct Barbershop : testing::Test {
         finger.MoveTo(finger.Position() + camera.WorldToScreen(point) - camera.WorldToScreen(tool->Tip()->Position()));
         game.Step(kFrame);
     }
+    /// How far the tool stands from the finger, after the finger has moved off and the game has run so long.
+    float DistanceAfterMoving(float seconds) {
+        finger.MoveTo(Vec2(Global<Screen>().size) * Vec2(0.5F, 0.7F));
+        Run(seconds);
+        return Distance(Vec2(tool->GetNode().Position()), Camera::Main()->ScreenToWorld(finger.Position()));
+    }
     bool HintShown() const { return tool->Hint() && tool->Hint()->GetNode().IsActive(); }
     static Ref<Node> Part(const std::string& path) { return core::CustomerParts().GetNode().Find(path); }
     static bool Shows(const std::string& path) { return Part(path)->IsActiveInScene(); }
@@ -78,6 +86,34 @@ TEST_F(Barbershop, EveryToolLeavesItsChange) {
     EXPECT_TRUE(Part("Face/Plugs")->Children().empty());
     EXPECT_TRUE(Shows("Hair/Dyed"));
     EXPECT_TRUE(Part("Hair/Quiff")->Get<core::HairColor>()->DyeTheHair);
+}
+
+// While the hand takes a tool it already follows the finger, and it is the only tool drawn lifted over the tray.
+TEST_F(Barbershop, ATakenToolComesWithTheFingerAtOnceAndAloneOverTheTray) {
+    PlayUpTo("ElectricIron");
+    const auto layers = [](Node& top) {
+        std::set<SortingLayer> found;
+        for (const Ref<SpriteRenderer>& picture : top.GetAllInChildren<SpriteRenderer>()) found.insert(picture->layer);
+        return found;
+    };
+    const Ref<Node> shears = tool->GetNode().Parent()->Find("Shears");
+    EXPECT_THAT(layers(*shears), ElementsAre(SortingLayer::Tool)) << "a tool in the tray";
+    Press();
+    EXPECT_THAT(layers(tool->GetNode()), ElementsAre(SortingLayer::UI));
+    EXPECT_THAT(layers(*shears), ElementsAre(SortingLayer::Tool));
+
+    EXPECT_LT(DistanceAfterMoving(0.2F), 0.01F) << "still in the hand's wiggle";
+}
+
+TEST_F(Barbershop, AStuckItemPressedIsDrawnLiftedOverHim) {
+    player.PlayUntil([&] { return player.PromptName() == "Leaf"; });
+    player.Wait(kFrame);
+    const Ref<Node> leaf = Part("Face/Stuck/Leaf");
+    const SpriteRenderer& picture = *leaf->Find("Picture")->Get<SpriteRenderer>();
+    EXPECT_NE(picture.layer, SortingLayer::UI);
+    finger.Press(Camera::Main()->WorldToScreen(leaf->Position()));
+    Run(0.3F);
+    EXPECT_EQ(picture.layer, SortingLayer::UI) << "the hand coming for it is not the thing in hand";
 }
 
 TEST_F(Barbershop, LiftingTheFingerBetweenTheCreamPointsKeepsTheOneDabbed) {
@@ -176,6 +212,30 @@ TEST_F(Barbershop, TheUncappedTubeIsPointedToEachPimpleInTurn) {
     EXPECT_FALSE(framed(1));
 }
 
+// The tube goes along while the other hand pulls its cap, and dabs only once that is off. Let go before, it is back in
+// the tray and the cap still comes off.
+TEST_F(Barbershop, TheTubeCarriedToAPimpleCappedDabsItAsTheCapComesOff) {
+    PlayUpTo("AcneCream");
+    const Vec3 inTray = tool->GetNode().LocalPosition();
+    Press();
+    Run(0.3F);
+    const Vec2 point = Part("Face/Cream-l")->Position();
+    JumpTo(point);
+    EXPECT_EQ(tool->State(), ToolState::Moving) << "the cap is still on";
+    finger.Lift();
+    Run(2 * kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Moving) << "lifted while the cap comes off, the pick-up goes on";
+    EXPECT_LT(glm::distance(tool->GetNode().LocalPosition(), inTray), 0.01F) << "back where it was taken from";
+
+    Press();
+    while (tool->State() == ToolState::Moving && tool->GetNode().Find("Cap")->IsActive()) {
+        JumpTo(point);
+        Run(kFrame);
+    }
+    EXPECT_EQ(tool->State(), ToolState::Using);
+    EXPECT_FALSE(tool->GetNode().Find("Cap")->IsActive());
+}
+
 TEST_F(Barbershop, TheBrushInHandIsPointedToEachBristlyBrowInTurn) {
     PlayUpTo("Hairbrush");
     const auto framed = [&](const std::string& brow) { return Part(brow)->GetInChildren<DrawDashedLine>()->IsShown(); };
@@ -255,6 +315,34 @@ TEST_F(Barbershop, TheIronInHandIsPointedToOnePointOfTheQuiffAfterAnother) {
     JumpTo(tool->Hint()->Target());
     EXPECT_EQ(tool->State(), ToolState::Using);
     EXPECT_FALSE(HintShown());
+}
+
+TEST_F(Barbershop, TheDyeBrushIsPointedToOneBareSpotAfterAnotherAndDyesItFromInsideItsRing) {
+    PlayUpTo("HairDye");
+    Press();
+    for (float waited = 0; tool->State() != ToolState::Using && waited < 30; waited += 0.5F) Run(0.5F);
+    ASSERT_EQ(tool->State(), ToolState::Using);
+    const auto pointed = [&] {
+        return HintShown() && std::ranges::any_of(tool->Goals(), [&](const Ref<Node>& spot) {
+                   return Distance(tool->Hint()->Target(), Vec2(spot->Position())) < 0.1F;
+               });
+    };
+    for (std::size_t left = tool->Goals().size(); left > 0; --left) {
+        ASSERT_TRUE(pointed()) << left << " spots still bare";
+        // Inside the ring round the spot, but beyond the fifth of a unit that once dyed it.
+        JumpTo(tool->Hint()->Target() + Vec2(0.3F, 0));
+        ASSERT_EQ(tool->Goals().size(), left - 1);
+    }
+    game.Step(kFrame);
+    EXPECT_EQ(tool->State(), ToolState::Used);
+}
+
+TEST_F(Barbershop, ShearsComeWithTheFingerWhileTheHandStillTakesThem) {
+    PlayUpTo("Shears");
+    Run(kPickUpSeconds);
+    ASSERT_EQ(tool->State(), ToolState::Moving);
+    Press();
+    EXPECT_LT(DistanceAfterMoving(0.2F), 0.01F);
 }
 
 TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {

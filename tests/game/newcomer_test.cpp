@@ -228,6 +228,22 @@ TEST(NewcomerView, TakesAPairOfArmsToWorkAtTheirTips) {
     EXPECT_LT(Distance(scissors.heldThings.front().at, Vec2(250, 600)), 1);
 }
 
+// A dot drawn on a tool, as the rings' colour marks an iron's plates, says where it works; the same dot away from the
+// tool says nothing of it.
+TEST(NewcomerView, TakesADotDrawnOnAToolForWhereItWorks) {
+    const std::vector<Drawn> iron = {Lifted("tools/electric-iron/jaw-l", {{180, 520}, {270, 615}}, {260, 530}),
+                                     Lifted("tools/electric-iron/jaw-r", {{182, 527}, {273, 615}}, {260, 530})};
+    for (const auto& [dot, marked] : {std::pair{Vec2(207, 593), true}, std::pair{Vec2(400, 300), false}}) {
+        ScreenView view{.drawn = iron, .size = {540, 960}};
+        view.drawn.push_back(Drawn{
+            .rect = Rect::Around(dot, Vec2(8)), .picture = "effects/aim-tip", .layer = SortingLayer::UI, .pin = dot});
+        Understand(view);
+        ASSERT_EQ(view.heldThings.size(), 1U) << "the dot is no tool of its own";
+        EXPECT_EQ(view.heldThings.front().marked, marked);
+        EXPECT_EQ(Distance(view.heldThings.front().at, dot) < 1, marked);
+    }
+}
+
 // With the hint hand never drawn, it cannot know where the tool has to go: it does not go straight there, is lost, and
 // tries what people try.
 TEST(NewcomerView, WithTheHintHiddenItFallsBackOnWhatPeopleTry) {

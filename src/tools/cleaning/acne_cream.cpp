@@ -47,9 +47,13 @@ void AcneCream::OnReset() {
 
 void AcneCream::MyReset() {
     pull_.Kill();
-    isPauseMove = true;
+    uncapped_ = false;
     cap->SetLocalPosition(dlp);
     cap->SetActive(true);
+}
+
+void AcneCream::TestTrigger() {
+    if (uncapped_) SpotTool::TestTrigger();
 }
 
 Ref<Node> AcneCream::FramedPart(Ref<Node> spot) const {
@@ -85,9 +89,10 @@ void AcneCream::PullCapOff() {
     pull_ = StartTween(*this, MoveLocalTo(cap, mlp, kPullSeconds).Then([this] {
         SnapHome(Hand::Left);
         cap->SetActive(false);
-        isPauseMove = false;
-        // Uncapped, the tube can go: the hint and the frames show where.
+        uncapped_ = true;
+        // Uncapped, the tube can dab: the hint and the frames show where. A nozzle already on a spot dabs it now.
         PointAtSpots();
+        if (State() == ToolState::Moving) TestTrigger();
     }));
 }
 

@@ -17,11 +17,14 @@ private:
     void StateOnUsing() override;
     void StateOnUsed() override;
     void OnReset() override;
+    /// No dab while the cap is on.
+    void TestTrigger() override;
+    bool Taking() const override { return SpotTool::Taking() || !uncapped_; }
     Routine LeaveMark() override;
     /// The pimple under the spot, which carries its frame.
     Ref<Node> FramedPart(Ref<Node> spot) const override;
 
-    /// Puts the cap back, which holds the tube still.
+    /// Puts the cap back.
     void MyReset();
     void GraspCap();
     void PullCapOff();
@@ -34,6 +37,8 @@ private:
     /// The holders of the strands under `parent`.
     Refs<Node> args;
     Tween pull_;
+    /// The tube follows the finger while the other hand uncaps it, and dabs only once the cap is off.
+    bool uncapped_ = false;
 };
 
 }  // namespace tools

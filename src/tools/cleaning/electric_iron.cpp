@@ -39,11 +39,12 @@ void ElectricIron::StateOnReady() {
     SnapHome(Hand::Right);
 }
 
+// The iron turns to its slant in the hand that carries it: it used to wait in the tray for the turn, while the
+// finger went on without it.
 void ElectricIron::StateOnMoving() {
-    isPauseMove = true;
     SpotTool::StateOnMoving();
     const auto slant = [this] {
-        Turn(kSlant, {this, [this] { isPauseMove = false; }});
+        Turn(kSlant);
         DrawFrame(hair->GetNode());
         PointAtTarget();
     };

@@ -56,6 +56,9 @@ void RemoveItem::StateOnReady() {
 
 void RemoveItem::OnPress() {
     if (State() != ToolState::Ready || isToolEnable) return;
+    // Pressed, an item stuck on the customer is drawn lifted over them, as a thing in hand is: the hand that comes for
+    // it held nothing yet, and looked like the thing to move.
+    if (!GetNode().GetInParents<AcnePatch>()) SetLayer(SortingLayer::UI);
     SetState(progress_ < kHoldSeconds ? ToolState::Moving : ToolState::Using);
 }
 

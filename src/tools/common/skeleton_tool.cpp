@@ -41,6 +41,33 @@ void SkeletonTool::RequireStates(ContentCheck& check, std::initializer_list<std:
         animator->RequireStates(check, states);
 }
 
+void SkeletonTool::StateOnDisable() {
+    ToolTemp::StateOnDisable();
+    PutInTray();
+}
+
+void SkeletonTool::StateOnReady() {
+    ToolTemp::StateOnReady();
+    PutInTray();
+}
+
+void SkeletonTool::StateOnMoving() {
+    LiftFromTray();
+    ToolTemp::StateOnMoving();
+}
+
+void SkeletonTool::PutInTray() {
+    if (!lifted_.empty()) return;
+    for (const Ref<SpriteRenderer>& picture : GetNode().GetAllInChildren<SpriteRenderer>()) {
+        lifted_.emplace_back(picture, picture->layer);
+        picture->layer = SortingLayer::Tool;
+    }
+}
+
+void SkeletonTool::LiftFromTray() {
+    for (const auto& [picture, layer] : std::exchange(lifted_, {})) picture->layer = layer;
+}
+
 void SkeletonTool::OnPress() {
     if (State() == ToolState::Ready && !isEnable && !isToolEnable) SetState(ToolState::Moving);
 }
@@ -60,6 +87,7 @@ void SkeletonTool::DelayClickTool() {
 
 void SkeletonTool::OnReset() {
     ++resets_;
+    taking_ = false;
     turn_.Kill();
     ToolTemp::OnReset();
 }
@@ -71,13 +99,21 @@ Callback<> SkeletonTool::WhileMoving(const Callback<>& step) {
 }
 
 void SkeletonTool::PickUp(Hand hand, Ref<Node> dot, bool right, const Callback<>& back) {
-    const Callback<> taken{this, [back] {
+    const Callback<> taken{this, [this, back] {
+                               taking_ = false;
                                RequestLayoutPreset(kGameView);
                                back();
                            }};
+    isCanDrag = true;
+    taking_ = true;
+    takenFrom_ = GetNode().LocalPosition();
     SendHand(hand, dot);
     PlayHand(hand, "catchholdof",
              WhileMoving({this, [this, right, taken] { Sequence_Take(GetNode(), right, taken); }}));
+}
+
+void SkeletonTool::PutBackWhileTaking() {
+    GetNode().SetLocalPosition(takenFrom_);
 }
 
 void SkeletonTool::Turn(Vec3 degrees, const Callback<>& back) {

@@ -22,6 +22,9 @@ protected:
     static constexpr Vec3 kSlant{0, 0, 60};
     static constexpr float kTurnSeconds = 0.5F;
 
+    void StateOnDisable() override;
+    void StateOnReady() override;
+    void StateOnMoving() override;
     void OnPress() override;
     void OnDrag() override;
     void OnRelease() override;
@@ -30,7 +33,8 @@ protected:
 
     /// Runs in every frame in which the tool is dragged while Moving.
     virtual void TestTrigger() {}
-    /// The hand closes round `dot` and wiggles the tool, then `back` runs. A reset on the way calls it off.
+    /// The hand closes round `dot` and wiggles the tool, then `back` runs. A reset on the way calls it off. The tool
+    /// follows the finger from the start: one that stayed in the tray for the wiggle was dragged away from.
     void PickUp(core::Hand hand, Ref<Node> dot, bool right, const Callback<>& back = {});
     /// `step`, unless the tool has been reset or has stopped Moving by the time it is called.
     Callback<> WhileMoving(const Callback<>& step);
@@ -38,6 +42,10 @@ protected:
     void Turn(Vec3 degrees, const Callback<>& back = {});
     /// Stops following the finger and becomes Using.
     void StartWork();
+    /// The hand is still taking the tool from the tray.
+    virtual bool Taking() const { return taking_; }
+    /// A finger lifted while the hand takes the tool leaves it where it was taken from, and the pick-up goes on.
+    void PutBackWhileTaking();
     bool IsTipWithin(const Node& target, float reach) const { return Distance(*Tip(), target) < reach; }
 
     static void Grasp(core::Hand hand, Ref<Node> dot);
@@ -60,7 +68,15 @@ protected:
     static void HideFrame(const Node& part);
 
 private:
+    /// A tool in the tray lies under the one in hand, which alone is drawn lifted over the customer and the tray.
+    void PutInTray();
+    void LiftFromTray();
+
     int resets_ = 0;
+    bool taking_ = false;
+    Vec3 takenFrom_{};
+    /// The layers that the tool's pictures have out of the tray, while it lies in it.
+    std::vector<std::pair<Ref<SpriteRenderer>, SortingLayer>> lifted_;
     Tween turn_;
 };
 

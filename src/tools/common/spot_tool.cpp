@@ -17,9 +17,14 @@ void SpotTool::Check(ContentCheck& check) const {
 
 void SpotTool::OnRelease() {
     // Lifted during the hand's grasp, the wiggle or the uncapping, the tool went home and the whole pick-up began
-    // anew at the next touch, as often as the finger came up early.
-    const bool pickingUp = State() == ToolState::Moving && !triggerTrans && (!isCanDrag || isPauseMove);
-    if (!pickingUp) SkeletonTool::OnRelease();
+    // anew at the next touch, as often as the finger came up early. It follows the finger from the start, and is put
+    // back where it was taken from while the pick-up goes on.
+    const bool pickingUp = State() == ToolState::Moving && !triggerTrans && Taking();
+    if (pickingUp) {
+        PutBackWhileTaking();
+    } else {
+        SkeletonTool::OnRelease();
+    }
 }
 
 void SpotTool::TestTrigger() {

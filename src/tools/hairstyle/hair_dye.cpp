@@ -1,5 +1,7 @@
 #include "tools/hairstyle/hair_dye.h"
 
+#include <algorithm>
+
 #include "core/audio/source_base.h"
 #include "core/events/action_tool.h"
 #include "core/flow/hair_color.h"
@@ -10,7 +12,9 @@ namespace {
 
 using namespace core;
 
-constexpr float kReach = 0.2F;
+/// As far as the ring drawn round a spot: a tip inside the ring, but further than a fifth of a unit from the spot,
+/// used to dye nothing.
+constexpr float kReach = 0.4F;
 constexpr Vec3 kLift{0, 0, -5};
 constexpr float kTakeSeconds = 2;
 constexpr float kShort = 0.5F;
@@ -155,6 +159,19 @@ void HairDye::StateOnUsing() {
     isPauseMove = false;
     triggerTrans = Skeleton().hairTrigger;
     DrawFrame(*Skeleton().hairOld);
+    // The bottle is back in the tray, and lies there under the brush in hand.
+    SetSpriteLayer(*oil, SortingLayer::Tool);
+    PointAtSpot();
+}
+
+// The frame takes in the whole hair, and nothing showed that the brush has to touch some spots of it: the hint goes to
+// one of them after another.
+void HairDye::PointAtSpot() {
+    const Refs<Node> bare = Goals();
+    if (bare.empty()) return HideHint();
+    const auto nearest =
+        std::ranges::min_element(bare, {}, [this](const Ref<Node>& spot) { return Distance(*Tip(), *spot); });
+    HintAtOnce((*nearest)->Position());
 }
 
 void HairDye::OnDrag() {
@@ -165,6 +182,7 @@ void HairDye::OnDrag() {
     if (reached != bare.end()) {
         (*reached)->Get<SpriteRenderer>()->SetEnabled(true);
         PlaySound(&SourceBase::Stir);
+        PointAtSpot();
     } else if (bare.empty()) {
         isPauseMove = true;
         SetState(ToolState::Used);

@@ -27,6 +27,8 @@ private:
     Motion Pour();
     Motion Stir();
     void Take(core::Hand hand, Node& thing, Ref<Node> dot);
+    /// Sends the hint to the bare spot nearest the brush's tip.
+    void PointAtSpot();
     Routine Used();
 
     /// The portion that travels from the bottle to the brush.

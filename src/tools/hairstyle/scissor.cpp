@@ -90,8 +90,11 @@ void Scissor::StateOnMoving() {
     if (InputUnified::IsTouching()) Lift();
 }
 
+// The shears follow the finger while the hand wiggles them and turns them to their slant, as the other tools taken
+// from the tray do.
 void Scissor::Lift() {
     awaitsTouch_ = false;
+    isCanDrag = true;
     const auto slant = [this] {
         Turn(kSlant);
         DrawFrame(*Skeleton().leftHairTrans);
