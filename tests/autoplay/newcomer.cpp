@@ -165,9 +165,9 @@ void Newcomer::Watch() {
 }
 
 // A hint that comes back to the spot where it was, as it does whenever the tool is let go, says nothing new: only the
-// bar moving, a hint at another spot or other frames do.
+// bar moving, coming or going, a hint at another spot or other frames do.
 void Newcomer::NoteNewCue() {
-    const bool barMoved = view_.bar && before_.bar && std::abs(*view_.bar - *before_.bar) > 0;
+    const bool barMoved = view_.bar != before_.bar;
     const bool framesChanged = view_.frames.size() != before_.frames.size();
     const auto seen = [&](Vec2 spot) { return Near(spot, *hint_.restsAt, kReachedHint * Width()); };
     const bool hintMoved = hint_.restsAt && std::ranges::none_of(cueSpots_, seen);

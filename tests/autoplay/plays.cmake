@@ -67,3 +67,6 @@ lumora_play(Newcomer.Seed1DyeComb --level 11 --style newcomer --seed 1 --fps 30 
 lumora_play(Newcomer.Seed903Serum --level 9 --style newcomer --seed 903 --fps 60 --size 540x960)
 # The rings on the nose reached well past where the contour brush works, and in a wide window rubbing them took long:
 lumora_play(Newcomer.Seed917NoseContour --level 9 --style newcomer --seed 917 --fps 30 --size 1280x720)
+# The free cut's bar came full at the first cut where there had been none, and the newcomer, which took only a bar
+# that moved for news, never looked at the done button beside it:
+lumora_play(Newcomer.Seed708FreeCut --level 7 --style newcomer --seed 708 --fps 60 --size 540x960 --language zh)
