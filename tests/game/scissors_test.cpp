@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "autoplay/finger.h"
 #include "autoplay/player.h"
 #include "core/flow/level_manager.h"
 #include "engine/animation/animator.h"
@@ -114,6 +115,33 @@ TEST(Scissors, TheStreamStaysOnAbbyAndEveryStrayLockIsCut) {
     EXPECT_EQ(cut, 3);
     EXPECT_FALSE(Hair("Hair-1").IsActiveInScene());
     EXPECT_TRUE(Hair("Hair-2").IsActiveInScene());
+}
+
+// A person lays the open blades across the lock that the hint rings, as often by their tips as by the screw. Either
+// starts the cut, and the scissors then settle with their bite on the lock.
+TEST(Scissors, TheBladesLaidOnTheLockByTheirTipsStartTheCutAndSettleOnIt) {
+    constexpr float kFrame = 1.0F / 30;
+    // In the hand the blades point to the left; their tips lie this far from the bite.
+    constexpr Vec2 kTipsFromBite{-1.6F, 0};
+    Salon salon(2);
+    salon.player.PlayUntil([] { return IsCurrent(1001); });
+    const Ref<ToolBase> scissors = Customer().usedTool();
+    salon.player.PlayUntil([&] { return scissors->State() == ToolState::Moving && scissors->Hint(); });
+    salon.player.Wait(1.5F);
+    const Vec2 lock = CustomerParts().getHairTriggerPoint(0)->Position();
+    const Camera& camera = *Camera::Main();
+    Finger finger;
+    finger.Press(camera.WorldToScreen(Vec2(scissors->Position())));
+    const Vec2 shift = camera.WorldToScreen(lock - kTipsFromBite) - camera.WorldToScreen(Vec2(scissors->Position()));
+    constexpr int kSteps = 30;
+    for (int step = 1; step <= kSteps && scissors->State() == ToolState::Moving; ++step) {
+        finger.MoveTo(finger.Position() + shift / static_cast<float>(kSteps));
+        salon.game.Step(kFrame);
+    }
+    EXPECT_EQ(scissors->State(), ToolState::Using);
+    for (int frame = 0; frame < 60; ++frame) salon.game.Step(kFrame);
+    finger.Lift();
+    EXPECT_LT(Distance(Vec2(scissors->Position()), lock), 0.2F) << "the bite settles on the lock";
 }
 
 }  // namespace
