@@ -70,3 +70,9 @@ lumora_play(Newcomer.Seed917NoseContour --level 9 --style newcomer --seed 917 --
 # The free cut's bar came full at the first cut where there had been none, and the newcomer, which took only a bar
 # that moved for news, never looked at the done button beside it:
 lumora_play(Newcomer.Seed708FreeCut --level 7 --style newcomer --seed 708 --fps 60 --size 540x960 --language zh)
+# The eyelid tape's fork, taken up by a finger put down on the tape card below it, stayed a tape's height above the
+# finger; brought to the tape, the finger held the fork short of it, with the card under the finger:
+lumora_play(Newcomer.Seed10EyelidTape --level 6 --style newcomer --seed 10 --fps 60 --size 1280x720)
+# The shears, let go of short of a lock and pressed again at once, came out of the tray only a second later and jumped
+# to the finger that was on the lock by then, blades above it:
+lumora_play(Newcomer.Seed8Shears --scene Barbershop --style newcomer --seed 8 --fps 30 --size 1280x720)

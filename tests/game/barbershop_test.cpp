@@ -355,6 +355,21 @@ TEST_F(Barbershop, ShearsThatTurnMovingUntouchedAreLiftedAtTheFirstTouch) {
     EXPECT_EQ(tool->State(), ToolState::Using);
 }
 
+// Let go of short of the dot, the shears go back to the tray. Pressed again at once, they come with the finger from the
+// press, rather than wait and then jump to it wherever it has gone, blades clear of the spot that it may be on already.
+TEST_F(Barbershop, RetakenShearsComeWithTheFingerFromThePress) {
+    PlayUpTo("Shears");
+    Run(kPickUpSeconds);
+    Press();
+    Run(kPickUpSeconds);
+    finger.Lift();
+    Run(2 * kFrame);
+    ASSERT_EQ(tool->State(), ToolState::Ready);
+    Press();
+    EXPECT_EQ(tool->State(), ToolState::Moving);
+    EXPECT_LT(DistanceAfterMoving(0.2F), 0.01F);
+}
+
 TEST_F(Barbershop, ShearsPassOverTheSpareDotAndEndACutThatALongFrameOvershoots) {
     PlayUpTo("Shears");
     Press();

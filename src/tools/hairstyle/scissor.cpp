@@ -87,7 +87,10 @@ void Scissor::StateOnMoving() {
     SkeletonTool::StateOnMoving();
     Grasp(Hand::Right, handDot);
     awaitsTouch_ = true;
-    if (InputUnified::IsTouching()) Lift();
+    // A finger that went down before the shears came out has gone on elsewhere, as to the frame already: they wait in
+    // the hand for the next touch rather than jump to that finger, blades clear of the spot that it may be on.
+    heldFromBefore_ = InputUnified::IsTouching() && !InputUnified::GetMouseDown();
+    if (InputUnified::IsTouching() && !heldFromBefore_) Lift();
 }
 
 // The shears follow the finger while the hand wiggles them and turns them to their slant, as the other tools taken
@@ -109,7 +112,8 @@ void Scissor::PointAtDot() {
 }
 
 void Scissor::OnDrag() {
-    if (awaitsTouch_) Lift();
+    if (InputUnified::GetMouseDown()) heldFromBefore_ = false;
+    if (awaitsTouch_ && !heldFromBefore_) Lift();
     ToolTemp::OnDrag();  // NOLINT(bugprone-parent-virtual-call): the template's drag, not a held tool's
 }
 

@@ -14,9 +14,13 @@ public:
 
 private:
     void OnEnable() override { dotCount = 0; }
-    void OnPress() override {}
+    /// A press while they wait in the tray takes them out at once, as a finger held since does not.
+    void OnPress() override { SkeletonTool::OnPress(); }
     void OnDrag() override;
-    void OnRelease() override { ToolTemp::OnRelease(); }  // NOLINT(bugprone-parent-virtual-call): as the drag
+    void OnRelease() override {
+        heldFromBefore_ = false;
+        ToolTemp::OnRelease();  // NOLINT(bugprone-parent-virtual-call): as the drag
+    }
     void StateOnReady() override;
     void StateOnMoving() override;
     void StateOnUsing() override;
@@ -40,6 +44,8 @@ private:
     int dotCount = 0;
     /// It became Moving with no finger down, and is lifted at the first touch.
     bool awaitsTouch_ = false;
+    /// The finger that is down went down before it became Moving, and does not lift it.
+    bool heldFromBefore_ = false;
 };
 
 }  // namespace tools
