@@ -167,6 +167,8 @@ protected:
 private:
     void AskToUnlock();
     void FinishSkipped() const;
+    /// One step of a glide towards the target, at this share a second; false, with no step, once within `arrival`.
+    bool GlideStep(Vec2 target, float rate, float arrival);
     Routine MoveTarget(bool Limit);
     /// Glides to the finger's carrying place, following the finger as it goes; dragging waits for it.
     Routine CatchUpWithFinger();

@@ -101,6 +101,12 @@ Vec2 ToolBase::PlaceAboveFinger() {
     return CameraRestrictedArea::KeepAtRest(FingerOnScreen() + kAboveFinger);
 }
 
+bool ToolBase::GlideStep(Vec2 target, float rate, float arrival) {
+    if (Distance(Position(), target) <= arrival) return false;
+    SnapTo(Lerp(Position(), target, kFixedStep * rate));
+    return true;
+}
+
 Routine ToolBase::MoveTarget(bool Limit) {
     IeDelayMove = true;
     Vec2 target = FingerOnScreen() + kAboveFinger;
@@ -110,10 +116,7 @@ Routine ToolBase::MoveTarget(bool Limit) {
     }
     // A finger at the top of the screen, or lifted there, must not take the tool under the buttons or out of view.
     target = CameraRestrictedArea::KeepAtRest(target);
-    while (Distance(Position(), target) > kToFinger.arrival) {
-        SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
-        co_await FixedStep();
-    }
+    while (GlideStep(target, kToFinger.rate, kToFinger.arrival)) co_await FixedStep();
     IeDelayMove = false;
 }
 
@@ -122,8 +125,7 @@ Routine ToolBase::CatchUpWithFinger() {
     // The finger may still be moving: the tool heads for where it is at each step. A tool that reaches its work on the
     // way and stops there to work stays: pulled on, it would sit off the spot, working at nothing, and hold still
     // there.
-    while (IsCarried(state_) && !isPauseMove && Distance(Position(), PlaceAboveFinger()) > kToFinger.arrival) {
-        SnapTo(Lerp(Position(), PlaceAboveFinger(), kFixedStep * kToFinger.rate));
+    while (IsCarried(state_) && !isPauseMove && GlideStep(PlaceAboveFinger(), kToFinger.rate, kToFinger.arrival)) {
         co_await FixedStep();
     }
     IeDelayMove = false;
@@ -132,10 +134,7 @@ Routine ToolBase::CatchUpWithFinger() {
 Routine ToolBase::ComeIntoSight() {
     IeDelayMove = true;
     const Vec2 target = CameraRestrictedArea::KeepAtRest(Position());
-    while (IsCarried(state_) && Distance(Position(), target) > kToFinger.arrival) {
-        SnapTo(Lerp(Position(), target, kFixedStep * kToFinger.rate));
-        co_await FixedStep();
-    }
+    while (IsCarried(state_) && GlideStep(target, kToFinger.rate, kToFinger.arrival)) co_await FixedStep();
     IeDelayMove = false;
 }
 
@@ -145,8 +144,7 @@ Routine ToolBase::MoveToTargetPoint(Vec2 target, Callback<> callback) {
     const int glide = ++latestGlide_;
     // So would a finger that drags the tool elsewhere.
     IeDelayMove = true;
-    while (IsCarried(state_) && Distance(Position(), target) > kToTarget.arrival) {
-        SnapTo(Lerp(Position(), target, kFixedStep * kToTarget.rate));
+    while (IsCarried(state_) && GlideStep(target, kToTarget.rate, kToTarget.arrival)) {
         co_await FixedStep();
         if (glide != latestGlide_) co_return;
     }
